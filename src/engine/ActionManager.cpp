@@ -1,0 +1,90 @@
+#include "engine/ActionManager.h"
+
+#include <algorithm>
+
+#include "engine/Action.h"
+#include "engine/Node.h"
+
+namespace engine {
+
+void ActionManager::addAction(Action* action, Node* target) {
+    if (!action || !target) return;
+    entries_.push_back({RefPtr<Action>(action), RefPtr<Node>(target), true});
+    target->runningActions_++;
+    action->startWithTarget(target);
+}
+
+void ActionManager::kill(Entry& e) {
+    if (!e.alive) return;
+    e.alive = false;
+    ++dead_;
+    e.target->runningActions_--;
+    e.action->stop();
+}
+
+void ActionManager::removeAction(Action* action) {
+    for (auto& e : entries_)
+        if (e.alive && e.action.get() == action) {
+            kill(e);
+            break;
+        }
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    if (!target || target->runningActions_ == 0) return;
+    for (auto& e : entries_)
+        if (e.alive && e.target.get() == target) kill(e);
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    if (!target || target->runningActions_ == 0) return;
+    for (auto& e : entries_)
+        if (e.alive && e.target.get() == target && e.action->getTag() == tag) {
+            kill(e);
+            break;
+        }
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    if (!target || target->runningActions_ == 0) return nullptr;
+    for (const auto& e : entries_)
+        if (e.alive && e.target.get() == target && e.action->getTag() == tag) return e.action.get();
+    return nullptr;
+}
+
+std::size_t ActionManager::runningActionsOnTarget(const Node* target) const {
+    return target ? target->runningActions_ : 0;
+}
+
+std::size_t ActionManager::runningActions() const { return entries_.size() - dead_; }
+
+void ActionManager::update() {
+    updating_ = true;
+    const std::size_t n = entries_.size();
+    for (std::size_t i = 0; i < n && i < entries_.size(); ++i) {
+        if (!entries_[i].alive) continue;
+        Node* target = entries_[i].target.get();
+        if (target->actionsPaused()) continue;
+        // Keep both alive across the step: a call-back may stop the action or remove the node.
+        RefPtr<Action> action = entries_[i].action;
+        RefPtr<Node> keep = entries_[i].target;
+        action->step();
+        Entry& e = entries_[i];
+        if (e.alive && action->isDone()) kill(e);
+    }
+    updating_ = false;
+    if (dead_ > 0) {
+        entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.alive; }),
+                       entries_.end());
+        dead_ = 0;
+    }
+}
+
+void ActionManager::clear() {
+    for (auto& e : entries_) kill(e);
+    if (updating_) return;  // the running pass sweeps the dead entries
+    entries_.clear();
+    dead_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/Action.h"
+
+namespace engine {
+
+// Waits; used inside sequences.
+class DelayTime : public FiniteTimeAction {
+public:
+    static DelayTime* create(float seconds);
+    DelayTime* clone() const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/Director.h"
+
+#include "engine/AutoreleasePool.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+Director& Director::instance() {
+    // Never destroyed: nodes released during process exit still reach the scheduler.
+    static Director* director = new Director();
+    return *director;
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) return;
+    if (running_) {
+        replaceScene(scene);
+        return;
+    }
+    stack_.push_back(RefPtr<Scene>(scene));
+    running_ = scene;
+    running_->onEnter();
+    running_->onEnterTransitionDidFinish();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) return;
+    if (!running_) {
+        runWithScene(scene);
+        return;
+    }
+    sendCleanup_ = true;
+    stack_.back() = scene;
+    next_ = scene;
+}
+
+void Director::pushScene(Scene* scene) {
+    if (!scene) return;
+    if (!running_) {
+        runWithScene(scene);
+        return;
+    }
+    sendCleanup_ = false;
+    stack_.push_back(RefPtr<Scene>(scene));
+    next_ = scene;
+}
+
+void Director::popScene() {
+    if (stack_.empty()) return;
+    stack_.pop_back();
+    if (stack_.empty()) {
+        end();
+        return;
+    }
+    sendCleanup_ = true;
+    next_ = stack_.back();
+}
+
+void Director::applyNextScene() {
+    RefPtr<Scene> old = running_;
+    RefPtr<Scene> incoming = next_;
+    next_.reset();
+    const bool oldIsTransition = old && old->isTransition();
+    if (old && old->isRunning() && !incoming->isTransition()) {
+        old->onExitTransitionDidStart();
+        old->onExit();
+    }
+    if (old && sendCleanup_) old->cleanup();
+    running_ = incoming;
+    if (!oldIsTransition && !running_->isRunning()) {
+        running_->onEnter();
+        running_->onEnterTransitionDidFinish();
+    }
+}
+
+void Director::mainLoop() {
+    if (endPending_) {
+        releaseScenes();
+        endPending_ = false;
+        ended_ = true;
+    }
+    if (ended_ || !animating_) return;
+    ++frames_;
+    mainThread_.runPending();
+    actions_.update();
+    scheduler_.runUpdates();
+    scheduler_.runTimers();
+    if (next_) applyNextScene();
+    AutoreleasePool::instance().drain();
+    if (drawHook_ && running_) drawHook_(*running_);
+}
+
+void Director::stepFrames(int frames) {
+    for (int i = 0; i < frames && !ended_; ++i) mainLoop();
+}
+
+void Director::releaseScenes() {
+    next_.reset();
+    if (running_) {
+        if (running_->isRunning()) {
+            running_->onExitTransitionDidStart();
+            running_->onExit();
+        }
+        running_->cleanup();
+    }
+    running_.reset();
+    stack_.clear();
+}
+
+void Director::reset() {
+    releaseScenes();
+    actions_.clear();
+    scheduler_.clear();
+    touches_.clear();
+    keypad_.clear();
+    mainThread_.clear();
+    AutoreleasePool::instance().drain();
+    frames_ = 0;
+    animating_ = true;
+    ended_ = endPending_ = false;
+    sendCleanup_ = false;
+    depthTest_ = false;
+    drawHook_ = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+#include <initializer_list>
+#include <vector>
+
+#include "engine/Action.h"
+#include "engine/RefPtr.h"
+
+namespace engine {
+
+// Runs its actions one after the other. Child i occupies the frames after the end of child i-1;
+// instant children act in the step where the child before them ends.
+class Sequence : public FiniteTimeAction {
+public:
+    static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
+    static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
+    void startWithTarget(Node* target) override;
+    void stepTo(int elapsedFrames) override;
+    void update(float t) override;
+    void stop() override;
+    Sequence* clone() const override;
+    Sequence* reverse() const override;
+
+private:
+    // Brings the children to a (possibly fractional) frame position of the whole run.
+    void advanceTo(double position);
+
+    std::vector<RefPtr<FiniteTimeAction>> actions_;
+    std::vector<int> starts_;
+    std::size_t current_ = 0;
+    bool currentStarted_ = false;
+};
+
+}  // namespace engine

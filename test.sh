@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the debug preset (AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/deps.sh
+kv_install_packages
+kv_build debug
+export KV_DATA_DIR="$PWD/data"
+ctest --preset debug -j"$(nproc)" "$@"
