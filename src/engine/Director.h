@@ -80,7 +80,6 @@ private:
     RefPtr<Scene> next_;
     std::vector<RefPtr<Scene>> stack_;
     bool sendCleanup_ = false;
-    bool popPending_ = false;
     uint64_t frames_ = 0;
     bool animating_ = true;
     bool ended_ = false;

@@ -76,7 +76,7 @@ bool SaxParser::parse(std::string_view document, SaxDelegate& delegate, SaxError
         if (error) *error = {0, 0, "out of memory"};
         return false;
     }
-    ParseState state{parser, &delegate, limits};
+    ParseState state{parser, &delegate, limits, 0, {}, {}};
     XML_SetUserData(parser, &state);
     XML_SetElementHandler(parser, onStart, onEnd);
     XML_SetCharacterDataHandler(parser, onText);
