@@ -215,14 +215,13 @@ void UserDefault::close() {
     db_ = nullptr;
 }
 
-bool UserDefault::moveAside(const std::string& reason) {
+bool UserDefault::moveAside(std::string& reason) {
     close();
     const std::string aside = path_ + kCorruptSuffix;
     std::error_code ec;
     std::filesystem::rename(path_, aside, ec);
     if (ec) {
-        std::fprintf(stderr, "preferences: %s is damaged (%s) and cannot be moved aside: %s\n", path_.c_str(),
-                     reason.c_str(), ec.message().c_str());
+        reason += "; it cannot be moved aside: " + ec.message();
         return false;
     }
     // The journal files belong to the damaged file: kept beside it under its new name, so that

@@ -58,7 +58,8 @@ class UserDefault {
     void open(const std::string& path);
     Connect connect(const std::string& path, std::string& reason);
     void close();
-    bool moveAside(const std::string& reason);
+    // False, with the reason extended, when the file cannot be moved.
+    bool moveAside(std::string& reason);
     // Runs one statement with the key (and value) bound; returns its SQLite result code. A file
     // damaged while the game runs gives defaults and one report, and is moved aside when next opened.
     int execute(sqlite3_stmt* stmt, const std::string& key, const std::string* value, std::string* found);

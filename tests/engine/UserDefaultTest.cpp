@@ -155,27 +155,27 @@ TEST_F(UserDefaultTest, NumbersAreReadFromStoredTextLikeTheCLibrary) {
     struct Case {
         const char* text;
         int integer;
-        double real;
         bool flag;
+        double real;
     };
     const Case cases[] = {
-        {"42", 42, 42, true},
-        {"  -17 apples", -17, -17, true},
-        {"+8", 8, 8, true},
-        {"3.75", 3, 3.75, true},
-        {".5", 0, 0.5, false},
-        {"1e3", 1, 1000, true},
-        {"abc", 0, 0, false},
-        {"", 0, 0, false},
-        {"--5", 0, 0, false},
-        {"0", 0, 0, false},
-        {"99999999999", INT_MAX, 99999999999.0, true},
-        {"-99999999999", INT_MIN, -99999999999.0, true},
-        {"1e999", 1, HUGE_VAL, true},
-        {"-1e999", -1, -HUGE_VAL, true},
-        {"1e-999", 1, 0, true},
-        {"true", 0, 0, true},
-        {"false", 0, 0, false},
+        {"42", 42, true, 42},
+        {"  -17 apples", -17, true, -17},
+        {"+8", 8, true, 8},
+        {"3.75", 3, true, 3.75},
+        {".5", 0, false, 0.5},
+        {"1e3", 1, true, 1000},
+        {"abc", 0, false, 0},
+        {"", 0, false, 0},
+        {"--5", 0, false, 0},
+        {"0", 0, false, 0},
+        {"99999999999", INT_MAX, true, 99999999999.0},
+        {"-99999999999", INT_MIN, true, -99999999999.0},
+        {"1e999", 1, true, HUGE_VAL},
+        {"-1e999", -1, true, -HUGE_VAL},
+        {"1e-999", 1, true, 0},
+        {"true", 0, true, 0},
+        {"false", 0, false, 0},
     };
     for (const auto& c : cases) {
         prefs().setStringForKey("v", c.text);
