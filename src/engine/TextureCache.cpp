@@ -40,6 +40,7 @@ void TextureCache::removeTexture(Texture2D* texture) {
 
 void TextureCache::removeAllTextures() {
     textures_.clear();
+    reported_.clear();
 }
 
 void TextureCache::removeUnusedTextures() {

@@ -15,13 +15,15 @@ class TextureCache {
     static TextureCache& instance();
 
     // The cached picture, read on first use. Null when the file is missing or not a PNG; that is
-    // said once per file name on stderr, and the file is tried again on the next call.
+    // said on stderr once per file name until the next purge, and the file is tried again on the
+    // next call.
     Texture2D* addImage(const std::string& name);
     Texture2D* getTextureForKey(const std::string& name) const;
     bool hasTexture(const std::string& name) const { return textures_.count(name) != 0; }
     // Harmless for a name that is not cached. Sprites still showing the picture keep it alive.
     void removeTextureForKey(const std::string& name);
     void removeTexture(Texture2D* texture);
+    // The purge of the loading screen: the cache starts afresh, reports of bad files included.
     void removeAllTextures();
     // Drops the pictures that nothing but the cache holds.
     void removeUnusedTextures();

@@ -46,9 +46,18 @@ TEST_F(TextureCacheTest, MissingTruncatedOrForeignFilesGiveNoTextureAndOneLineEa
         EXPECT_EQ(TextureCache::instance().addImage(name), nullptr) << name;
         EXPECT_FALSE(TextureCache::instance().hasTexture(name)) << name;
     }
-    const std::string err = testing::internal::GetCapturedStderr();
+    // Removing by name does not make a bad file worth another line; the purge starts afresh.
+    TextureCache::instance().removeTextureForKey("drawing/absent.png");
+    TextureCache::instance().addImage("drawing/absent.png");
+    std::string err = testing::internal::GetCapturedStderr();
     for (const char* name : bad) EXPECT_EQ(occurrences(err, name), 1u) << err;
     EXPECT_EQ(TextureCache::instance().textureCount(), 0u);
+
+    TextureCache::instance().removeAllTextures();
+    testing::internal::CaptureStderr();
+    TextureCache::instance().addImage("drawing/absent.png");
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(occurrences(err, "drawing/absent.png"), 1u) << err;
 }
 
 TEST_F(TextureCacheTest, HeaderCheckRejectsDamagedHeaders) {
