@@ -60,14 +60,15 @@ void Director::applyNextScene() {
     RefPtr<Scene> old = running_;
     RefPtr<Scene> incoming = next_;
     next_.reset();
-    const bool oldIsTransition = old && old->isTransition();
     if (old && old->isRunning() && !incoming->isTransition()) {
         old->onExitTransitionDidStart();
         old->onExit();
     }
-    if (old && sendCleanup_) old->cleanup();
+    // A transition keeps the scene it covers running and cleans it itself when it ends.
+    if (old && sendCleanup_ && !incoming->isTransition()) old->cleanup();
     running_ = incoming;
-    if (!oldIsTransition && !running_->isRunning()) {
+    // The scene a transition brings in has been running since the transition started.
+    if (!running_->isRunning()) {
         running_->onEnter();
         running_->onEnterTransitionDidFinish();
     }

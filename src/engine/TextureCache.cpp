@@ -1,0 +1,55 @@
+#include "engine/TextureCache.h"
+
+#include <cstdio>
+
+namespace engine {
+
+TextureCache& TextureCache::instance() {
+    static TextureCache cache;
+    return cache;
+}
+
+Texture2D* TextureCache::addImage(const std::string& name) {
+    if (auto it = textures_.find(name); it != textures_.end()) return it->second.get();
+    std::string error;
+    RefPtr<Texture2D> texture = Texture2D::loadFile(name, &error);
+    if (!texture) {
+        if (reported_.insert(name).second) std::fprintf(stderr, "TextureCache: %s\n", error.c_str());
+        return nullptr;
+    }
+    return textures_.emplace(name, texture).first->second.get();
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& name) const {
+    auto it = textures_.find(name);
+    return it == textures_.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::removeTextureForKey(const std::string& name) {
+    textures_.erase(name);
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+    if (!texture) return;
+    for (auto it = textures_.begin(); it != textures_.end(); ++it)
+        if (it->second.get() == texture) {
+            textures_.erase(it);
+            return;
+        }
+}
+
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+    reported_.clear();
+}
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second->referenceCount() == 1)
+            it = textures_.erase(it);
+        else
+            ++it;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// The pictures in use, by file name. Screens drop the shared atlases by name when they change, and
+// the loading screen purges everything, so the pictures of the next screen are read afresh.
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/RefPtr.h"
+#include "engine/Texture2D.h"
+
+namespace engine {
+
+class TextureCache {
+  public:
+    static TextureCache& instance();
+
+    // The cached picture, read on first use. Null when the file is missing or not a PNG; that is
+    // said on stderr once per file name until the next purge, and the file is tried again on the
+    // next call.
+    Texture2D* addImage(const std::string& name);
+    Texture2D* getTextureForKey(const std::string& name) const;
+    bool hasTexture(const std::string& name) const { return textures_.count(name) != 0; }
+    // Harmless for a name that is not cached. Sprites still showing the picture keep it alive.
+    void removeTextureForKey(const std::string& name);
+    void removeTexture(Texture2D* texture);
+    // The purge of the loading screen: the cache starts afresh, reports of bad files included.
+    void removeAllTextures();
+    // Drops the pictures that nothing but the cache holds.
+    void removeUnusedTextures();
+    std::size_t textureCount() const { return textures_.size(); }
+
+  private:
+    TextureCache() = default;
+
+    std::map<std::string, RefPtr<Texture2D>> textures_;
+    std::set<std::string> reported_;
+};
+
+}  // namespace engine
