@@ -3,6 +3,8 @@
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "engine/TextureCache.h"
+#include "engine/TransitionScene.h"
 
 SceneManager* SceneManager::mInstance = nullptr;
 
@@ -38,13 +40,12 @@ engine::Scene* SceneManager::getTransSceneByType(EnumSceneTransitionType kind, e
     if (kind < en_FadeBlack || kind > en_ZoomFlipYDown || !scene) return nullptr;
     // The page turns draw the turning page in depth.
     if (kind == en_PageTurnForward || kind == en_PageTurnBackward) director.setDepthTest(true);
-    if (!transitionFactory) return nullptr;
-    return transitionFactory(kind, duration, scene);
+    return engine::TransitionScene::create(static_cast<engine::TransitionKind>(kind), duration, scene);
 }
 
 void SceneManager::purgeSharedAtlases() {
-    if (!texturePurger) return;
-    for (int i = 0; i < SHARED_ATLAS_COUNT; ++i) texturePurger("GUI/Skirmara" + std::to_string(i) + ".png");
+    auto& textures = engine::TextureCache::instance();
+    for (int i = 0; i < SHARED_ATLAS_COUNT; ++i) textures.removeTextureForKey("GUI/Skirmara" + std::to_string(i) + ".png");
 }
 
 void SceneManager::changeScene(EnumSceneType id, bool withTransition, float duration,

@@ -70,10 +70,6 @@ class SceneManager : public engine::Ref {
 
     // The screen of a scene id: a new, autoreleased layer, or null when it cannot be built.
     using ScreenFactory = std::function<engine::Layer*()>;
-    // Removes one texture from the engine's texture cache by name.
-    using TexturePurger = std::function<void(const std::string& name)>;
-    // Builds an autoreleased transition of kind 1..32 that ends on incoming.
-    using TransitionFactory = std::function<engine::Scene*(int kind, float seconds, engine::Scene* incoming)>;
 
     // The shared UI atlases purged on every scene change: "GUI/Skirmara0.png" .. "GUI/Skirmara34.png".
     static constexpr int SHARED_ATLAS_COUNT = 35;
@@ -96,8 +92,6 @@ class SceneManager : public engine::Ref {
     // The screens live in the libraries above this one, which register their factories here.
     // A null factory removes the screen of id.
     void registerScreen(EnumSceneType id, ScreenFactory factory);
-    void setTexturePurger(TexturePurger purger) { texturePurger = std::move(purger); }
-    void setTransitionFactory(TransitionFactory factory) { transitionFactory = std::move(factory); }
 
   private:
     SceneManager() = default;
@@ -105,8 +99,6 @@ class SceneManager : public engine::Ref {
 
     EnumSceneType currentSceneId = en_LoadingScene;
     std::map<int32_t, ScreenFactory> screens;
-    TexturePurger texturePurger;
-    TransitionFactory transitionFactory;
 };
 
 // The path of a layout file: "GUI/" followed by name.

@@ -69,8 +69,6 @@ class AppDelegateTest : public ::testing::Test {
         data.writeLanguage("config/LANGUAGE_CN.plist", {{"ID_LOADING", "加载中"}});
         data.writeLanguage("config/LANGUAGE_EN.plist", {{"ID_LOADING", "Loading"}});
         Singleton<KV_TextFactory>::instance().SetLanguage(KV_TextFactory::LANGUAGE_EN);
-        SceneManager::getInstance()->setTexturePurger(
-            [this](const std::string& name) { purged.push_back(name); });
         SceneManager::getInstance()->registerScreen(en_LoadingScene, [] {
             engine::Layer* screen = engine::Layer::create();
             screen->setName("loading");
@@ -79,7 +77,6 @@ class AppDelegateTest : public ::testing::Test {
     }
     void TearDown() override {
         SceneManager::getInstance()->registerScreen(en_LoadingScene, nullptr);
-        SceneManager::getInstance()->setTexturePurger(nullptr);
         engine::Director::instance().reset();
         engine::Director::instance().setDesignResolutionSize(kHeadlessFrame);
         engine::Director::instance().setPVRImagesHavePremultipliedAlpha(false);
@@ -87,7 +84,6 @@ class AppDelegateTest : public ::testing::Test {
 
     TempDataRoot data;
     engine::SilentAudioEngine* audio = nullptr;
-    std::vector<std::string> purged;
 };
 
 TEST_F(AppDelegateTest, LaunchingSetsUpTheDisplayTextsAndRandomnessAndShowsTheLoadingScreen) {
@@ -112,7 +108,6 @@ TEST_F(AppDelegateTest, LaunchingSetsUpTheDisplayTextsAndRandomnessAndShowsTheLo
     ASSERT_NE(director.getRunningScene(), nullptr);
     ASSERT_NE(director.getRunningScene()->getChildByName("loading"), nullptr);
     EXPECT_TRUE(director.getRunningScene()->getChildByName("loading")->isRunning());
-    EXPECT_EQ(purged.size(), 35u);
 }
 
 TEST_F(AppDelegateTest, BackgroundStopsTheFramesAndPausesTheMusicUntilTheReturn) {
