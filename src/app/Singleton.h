@@ -12,6 +12,10 @@ class Singleton {
         return *_instance;
     }
 
+    // Ends the instance now (tools that load another data folder, tests); the next instance() makes
+    // a fresh one.
+    static void destroyInstance() { _instance.reset(); }
+
   protected:
     Singleton() = default;
     ~Singleton() = default;

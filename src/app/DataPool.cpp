@@ -1,0 +1,63 @@
+#include "app/DataPool.h"
+
+#include "app/KV_SfxFactory.h"
+#include "definitions/ModelAttackEnum.h"
+#include "definitions/ModelStatsEnum.h"
+#include "engine/Director.h"
+#include "engine/PlistReader.h"
+
+engine::Size winSize;
+
+DataPool::DataPool() { winSize = engine::Director::instance().getWinSize(); }
+
+void DataPool::prepareGameData(std::string* loadError) {
+    std::string error;
+    definitions = engine::PlistReader::readDictionary("config/PrepareData.plist", &error);
+    if (loadError) *loadError = error;
+    ModelStatsEnum::instance();
+    ModelAttackEnum::instance();
+    KV_SfxFactory::instance();
+}
+
+void DataPool::releaseGameData() {
+    ModelAttackEnum::destroyInstance();
+    ModelStatsEnum::destroyInstance();
+    definitions = engine::PlistValue::dict();
+}
+
+void DataPool::setArmyRequested(int army) {
+    if (army >= 1 && army <= ARMY_COUNT) armyRequested[static_cast<std::size_t>(army - 1)] = true;
+}
+
+bool DataPool::isArmyRequested(int army) const {
+    return army >= 1 && army <= ARMY_COUNT && armyRequested[static_cast<std::size_t>(army - 1)];
+}
+
+bool DataPool::isAllArmyRequested() const {
+    for (bool fetched : armyRequested)
+        if (!fetched) return false;
+    return true;
+}
+
+int32_t DataPool::currentStamina() const {
+    if (staminaRestoreTime <= 0) return maxStamina;
+    return maxStamina - secondsToFullStamina / staminaRestoreTime;
+}
+
+void DataPool::tickStamina() {
+    if (!staminaTimerOn) return;
+    if (staminaRestoreTime <= 0) {
+        // Nothing can be counted down: stamina shows full and the countdown ends.
+        secondsToFullStamina = 0;
+        staminaTimerOn = false;
+        topBarDirty = true;
+        return;
+    }
+    if (secondsToFullStamina > 0) {
+        --secondsToFullStamina;
+        if (secondsToFullStamina % staminaRestoreTime == 0) topBarDirty = true;
+    } else {
+        staminaTimerOn = false;
+        secondsToFullStamina = 0;
+    }
+}

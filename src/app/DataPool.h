@@ -1,0 +1,63 @@
+#pragma once
+// What every screen needs and no screen owns: the definition dictionary, the logged-in player's
+// values sent by the server at login, and the flags by which one screen tells another that
+// something changed. Reached through Singleton<DataPool>::instance().
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "app/Singleton.h"
+#include "engine/Geometry.h"
+#include "engine/PlistValue.h"
+
+class DataPool : public Singleton<DataPool> {
+public:
+    static constexpr int ARMY_COUNT = 6;
+
+    // The root dictionary of "config/PrepareData.plist"; empty when the file is missing or broken.
+    engine::PlistValue definitions;
+
+    int32_t userId = -1;
+    std::string password;  // kept in memory only
+    std::string nickName;
+    int32_t golds = 0;
+    int32_t money = 0;
+    int32_t maxStamina = 0;
+    int32_t secondsToFullStamina = 0;
+    int32_t staminaRestoreTime = 0;
+    int32_t loginDay = 0;
+    std::string curToken;  // kept in memory only
+    bool staminaTimerOn = false;
+    int32_t fightRecordId = 0;
+    int32_t exchangePoints = 0;
+    std::array<bool, ARMY_COUNT> armyRequested{};
+    bool topBarDirty = false;
+    bool loginStateChanged = false;
+    bool loggedIn = false;
+
+    // Loads the definition file and builds every registry that does not exist yet, in the order
+    // later registries rely on. loadError receives one line naming the file and the place when the
+    // file could not be read.
+    void prepareGameData(std::string* loadError = nullptr);
+    // Releases every registry, latest built first, and empties the definitions (a tool loading
+    // another data folder, tests); prepareGameData builds them again.
+    void releaseGameData();
+
+    void setArmyRequested(int army);
+    bool isArmyRequested(int army) const;
+    bool isAllArmyRequested() const;
+
+    // Stamina is not stored: max - secondsToFullStamina / staminaRestoreTime, in whole points. A
+    // restore time of 0 or less counts as full, so a bad server value never divides by zero.
+    int32_t currentStamina() const;
+    // The once-a-second countdown started at game login.
+    void tickStamina();
+
+private:
+    friend class Singleton<DataPool>;
+    DataPool();
+};
+
+// The engine's visible window size, recorded when the data pool is created; screens centre their
+// temporary labels with it.
+extern engine::Size winSize;

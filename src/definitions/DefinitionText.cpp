@@ -1,0 +1,65 @@
+#include "definitions/DefinitionText.h"
+
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+
+void split(const std::string& text, const std::string& separator, std::vector<std::string>& out) {
+    if (separator.empty()) {
+        out.push_back(text);
+        return;
+    }
+    std::size_t pos = 0;
+    for (;;) {
+        const std::size_t hit = text.find(separator, pos);
+        if (hit == std::string::npos) {
+            out.push_back(text.substr(pos));
+            return;
+        }
+        out.push_back(text.substr(pos, hit - pos));
+        const std::size_t next = text.find_first_not_of(separator, hit);
+        if (next == std::string::npos) return;
+        pos = next;
+    }
+}
+
+int _ToInt(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+    }
+    if (negative) value = -value;
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+double _ToReal(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+engine::Vec2 _ToPoint(const std::string& text) {
+    // "{x,y}" with optional blanks; anything else is the origin.
+    const std::size_t open = text.find('{');
+    const std::size_t comma = text.find(',', open == std::string::npos ? 0 : open);
+    const std::size_t close = text.find('}', comma == std::string::npos ? 0 : comma);
+    if (open == std::string::npos || comma == std::string::npos || close == std::string::npos) return {};
+    for (std::size_t i = 0; i < open; ++i)
+        if (!std::isspace(static_cast<unsigned char>(text[i]))) return {};
+    const std::string xs = text.substr(open + 1, comma - open - 1);
+    const std::string ys = text.substr(comma + 1, close - comma - 1);
+    char* end = nullptr;
+    const double x = std::strtod(xs.c_str(), &end);
+    if (end == xs.c_str()) return {};
+    const double y = std::strtod(ys.c_str(), &end);
+    if (end == ys.c_str()) return {};
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+const std::string& pieceAt(const std::vector<std::string>& pieces, std::size_t i) {
+    static const std::string empty;
+    return i < pieces.size() ? pieces[i] : empty;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The text conventions every definition and every tagged record is read by.
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+// Cuts text at each occurrence of the whole separator, appending the pieces to out. After an
+// occurrence, every following character that belongs to the separator is skipped, so "##" cuts like
+// "#", a trailing separator gives no empty last piece, a leading one gives an empty first piece, and
+// empty text gives one empty piece.
+void split(const std::string& text, const std::string& separator, std::vector<std::string>& out);
+
+// The leading decimal integer of text (leading blanks, a sign, digits), as atoi reads it; 0 for
+// empty or non-numeric text. Values beyond 32 bits are clamped rather than wrapped.
+int _ToInt(const std::string& text);
+
+// The leading decimal real of text, as atof reads it; 0 when absent.
+double _ToReal(const std::string& text);
+
+// A point written "{x,y}"; (0, 0) for text not of that form.
+engine::Vec2 _ToPoint(const std::string& text);
+
+// The piece at position i of a cut record, or the empty text when the record is shorter: a missing
+// position reads as 0 or "" as the definition conventions ask.
+const std::string& pieceAt(const std::vector<std::string>& pieces, std::size_t i);
