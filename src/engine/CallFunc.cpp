@@ -8,6 +8,11 @@ CallFunc* CallFunc::create(std::function<void()> callback) {
     return autoreleased(a);
 }
 
+void CallFunc::startWithTarget(Node* target) {
+    FiniteTimeAction::startWithTarget(target);
+    called_ = false;
+}
+
 void CallFunc::update(float t) {
     if (called_ || !target_) return;
     called_ = true;

@@ -10,6 +10,8 @@ namespace engine {
 class CallFunc : public FiniteTimeAction {
 public:
     static CallFunc* create(std::function<void()> callback);
+    // Each start (a repeat's next run) calls back once more.
+    void startWithTarget(Node* target) override;
     void update(float t) override;
     CallFunc* clone() const override;
 

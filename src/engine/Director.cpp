@@ -82,6 +82,7 @@ void Director::mainLoop() {
     }
     if (ended_ || !animating_) return;
     ++frames_;
+    scheduler_.beginFrame();
     mainThread_.runPending();
     actions_.update();
     scheduler_.runUpdates();

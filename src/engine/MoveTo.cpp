@@ -17,7 +17,8 @@ void MoveTo::startWithTarget(Node* target) {
 }
 
 void MoveTo::update(float t) {
-    if (target_) target_->setPosition(start_ + (end_ - start_) * t);
+    // start + (end - start) can miss the end by a bit: the last step lands on the end itself.
+    if (target_) target_->setPosition(t == 1.0f ? end_ : start_ + (end_ - start_) * t);
 }
 
 MoveTo* MoveTo::clone() const {

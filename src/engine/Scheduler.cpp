@@ -30,7 +30,7 @@ void Scheduler::schedule(Callback callback, const void* target, float interval, 
     unschedule(key, target);
     int every = interval <= 0 ? 1 : framesFor(interval);
     int first = delay > 0 ? framesFor(delay) : every;
-    timers_.push_back({std::move(callback), target, key, every, first, repeat, true});
+    timers_.push_back({std::move(callback), target, key, every, first, repeat, true, frame_});
 }
 
 void Scheduler::scheduleOnce(Callback callback, const void* target, float delay, const std::string& key) {
@@ -83,11 +83,19 @@ void Scheduler::runUpdates() {
     if (dirty_) compact();
 }
 
+void Scheduler::beginFrame() {
+    ++frame_;
+    frameOpen_ = true;
+}
+
 void Scheduler::runTimers() {
+    // Driven without beginFrame (not by the director), every pass is a frame of its own.
+    if (!frameOpen_) ++frame_;
+    frameOpen_ = false;
     const std::size_t n = timers_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Timer& t = timers_[i];
-        if (!t.alive || isTargetPaused(t.target)) continue;
+        if (!t.alive || t.scheduledIn == frame_ || isTargetPaused(t.target)) continue;
         if (--t.countdown > 0) continue;
         int elapsed = t.interval;
         if (t.remaining == 0) {
@@ -117,6 +125,7 @@ void Scheduler::clear() {
     timers_.clear();
     paused_.clear();
     dirty_ = false;
+    frameOpen_ = false;
 }
 
 std::size_t Scheduler::timerCount() const {

@@ -38,6 +38,9 @@ public:
     void resumeTarget(const void* target);
     bool isTargetPaused(const void* target) const;
 
+    // Opens a frame: timers scheduled from here on, by any call-back of the frame, start counting
+    // on the next frame, so "once, on the next frame" never fires in the frame that asked for it.
+    void beginFrame();
     void runUpdates();
     void runTimers();
     void clear();
@@ -56,6 +59,7 @@ private:
         int countdown;   // frames to the next fire
         unsigned remaining;  // fires left after the next one, or kRepeatForever
         bool alive;
+        uint64_t scheduledIn;  // the frame it was scheduled in; it does not count down in that frame
     };
     void compact();
 
@@ -63,6 +67,8 @@ private:
     std::vector<Timer> timers_;
     std::unordered_set<const void*> paused_;
     bool dirty_ = false;
+    uint64_t frame_ = 0;
+    bool frameOpen_ = false;
 };
 
 }  // namespace engine

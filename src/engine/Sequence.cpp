@@ -1,6 +1,8 @@
 #include "engine/Sequence.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -15,7 +17,8 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
         if (!a) continue;
         s->actions_.emplace_back(a);
         s->starts_.push_back(total);
-        total += a->frames();
+        total = total > std::numeric_limits<int>::max() - a->frames() ? std::numeric_limits<int>::max()
+                                                                      : total + a->frames();
     }
     s->setFrames(total);
     return autoreleased(s);
@@ -32,20 +35,27 @@ void Sequence::stepTo(int elapsedFrames) { advanceTo(elapsedFrames); }
 void Sequence::update(float t) { advanceTo(static_cast<double>(t) * frames()); }
 
 void Sequence::advanceTo(double position) {
+    const int total = frames();
     // A callback may stop the sequence (target_ reset): stop walking then.
     while (current_ < actions_.size() && target_) {
         FiniteTimeAction* a = actions_[current_].get();
         const int start = starts_[current_];
-        if (position < start) return;
+        const int len = a->frames();
         if (!currentStarted_) {
+            // An easing that dips below the start (back-in) already moves the first timed child.
+            const bool dipsIntoFirst = current_ == 0 && len > 0;
+            if (position < start && !dipsIntoFirst) return;
             a->startWithTarget(target_);
             currentStarted_ = true;
         }
-        const int len = a->frames();
-        const double local = position - start;
-        if (len > 0 && local < len) {
+        double local = position - start;
+        if (current_ > 0 && local < 0) local = 0;
+        // An easing that overshoots (back-out) carries the child that ends the run past its end; it is
+        // finished only by the run's last call, at exactly the end.
+        const bool overshoot = len > 0 && start + len == total && position > total;
+        if (len > 0 && (local < len || overshoot)) {
             // Whole frames go through stepTo so nested composites hit their boundaries exactly.
-            if (local == static_cast<int>(local))
+            if (local >= 0 && local < len && local == std::floor(local))
                 a->stepTo(static_cast<int>(local));
             else
                 a->update(static_cast<float>(local / len));

@@ -1,0 +1,60 @@
+#include "engine/ScaleBy.h"
+
+#include "engine/Node.h"
+
+namespace engine {
+
+namespace {
+// A scale down to nothing cannot be divided back out; its reverse leaves the scale alone.
+float inverse(float factor) {
+    return factor == 0.0f ? 1.0f : 1.0f / factor;
+}
+}  // namespace
+
+ScaleBy* ScaleBy::create(float seconds, float factor) {
+    return create(seconds, factor, factor);
+}
+
+ScaleBy* ScaleBy::create(float seconds, float factorX, float factorY) {
+    auto* a = new ScaleBy();
+    a->setDuration(seconds);
+    a->factorX_ = factorX;
+    a->factorY_ = factorY;
+    return autoreleased(a);
+}
+
+void ScaleBy::startWithTarget(Node* target) {
+    FiniteTimeAction::startWithTarget(target);
+    startX_ = target->getScaleX();
+    startY_ = target->getScaleY();
+    endX_ = startX_ * factorX_;
+    endY_ = startY_ * factorY_;
+}
+
+void ScaleBy::update(float t) {
+    if (!target_) return;
+    if (t == 1.0f) {
+        target_->setScaleX(endX_);
+        target_->setScaleY(endY_);
+        return;
+    }
+    target_->setScaleX(startX_ + (endX_ - startX_) * t);
+    target_->setScaleY(startY_ + (endY_ - startY_) * t);
+}
+
+ScaleBy* ScaleBy::clone() const {
+    auto* a = new ScaleBy();
+    a->setFrames(frames());
+    a->factorX_ = factorX_;
+    a->factorY_ = factorY_;
+    return autoreleased(a);
+}
+
+ScaleBy* ScaleBy::reverse() const {
+    ScaleBy* a = clone();
+    a->factorX_ = inverse(factorX_);
+    a->factorY_ = inverse(factorY_);
+    return a;
+}
+
+}  // namespace engine
