@@ -24,7 +24,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The offset of the first bracket that opens nesting deeper than the limit, if any. Checked before
+// The place (counted from 1, as the parser counts) of the first bracket that opens nesting deeper
+// than the limit, if any. Checked before
 // parsing so that a file of a million '[' is refused without building anything.
 std::optional<std::size_t> tooDeepAt(std::string_view text, int limit) {
     int depth = 0;
@@ -41,7 +42,7 @@ std::optional<std::size_t> tooDeepAt(std::string_view text, int limit) {
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
-            if (++depth > limit) return i;
+            if (++depth > limit) return i + 1;
         } else if ((c == ']' || c == '}') && depth > 0) {
             --depth;
         }

@@ -25,7 +25,9 @@ void Widget::addChild(Node* child, int zOrder, int tag) {
 
 bool Widget::hitTest(Vec2 worldPoint) const {
     if (!touchEnabled_ || !isVisibleInTree()) return false;
-    return worldBoundingBox().containsPoint(worldPoint);
+    // A widget scaled to nothing (a window still to scale in) covers no point at all.
+    const Rect box = worldBoundingBox();
+    return box.size.width > 0 && box.size.height > 0 && box.containsPoint(worldPoint);
 }
 
 bool Widget::isClippingParentContainsPoint(Vec2 worldPoint) const {

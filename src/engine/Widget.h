@@ -34,8 +34,8 @@ class Widget : public Node {
     // Holding a finger, wherever that finger is now.
     bool isHoldingTouch() const { return holding_; }
 
-    // The world point lies in the widget's world bounding box, and the widget is visible through all
-    // its ancestors and takes touches.
+    // The world point lies in the widget's world bounding box (which must not be empty), and the
+    // widget is visible through all its ancestors and takes touches.
     bool hitTest(Vec2 worldPoint) const;
     // No clipping panel above the widget hides the point.
     bool isClippingParentContainsPoint(Vec2 worldPoint) const;
