@@ -126,7 +126,7 @@ class Builder {
     std::string error;
 
     Widget* document(const Json& doc, LayoutReader::Info& info) {
-        if (!doc.is_object()) return fail("", "expected an object holding \"version\" and \"root\"");
+        if (!doc.is_object()) return fail("", "expected an object holding \"version\" and \"widget\"");
         const auto version = doc.find("version");
         if (version == doc.end()) return fail("", "missing \"version\"");
         int v = 0;
@@ -144,9 +144,9 @@ class Builder {
                 info.atlases.push_back(a.get<std::string>());
             }
         }
-        const auto root = doc.find("root");
-        if (root == doc.end()) return fail("", "missing \"root\"");
-        return widget(*root, "/root", 1);
+        const auto root = doc.find("widget");
+        if (root == doc.end()) return fail("", "missing \"widget\"");
+        return widget(*root, "/widget", 1);
     }
 
   private:

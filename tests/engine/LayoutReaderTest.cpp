@@ -93,7 +93,7 @@ TEST_F(LayoutFiles, BackKeyWindowHasTheWidgetsTheGameLooksFor) {
 TEST_F(LayoutFiles, EveryWidgetTypeReadsItsKeys) {
     const char* text = R"({
       "version": 1, "designSize": [960, 640], "atlases": ["GUI/Common0.plist"],
-      "root": {"type": "Layout", "name": "Root", "size": [960, 640], "backgroundColor": [0, 0, 0],
+      "widget": {"type": "Layout", "name": "Root", "size": [960, 640], "backgroundColor": [0, 0, 0],
                "backgroundOpacity": 140, "clipping": true, "comment": "keys nobody knows are skipped",
         "children": [
           {"type": "Button", "name": "Btn", "tag": 7, "position": [10, 20], "size": [100, 40], "zOrder": 3,
@@ -199,7 +199,7 @@ TEST_F(LayoutFiles, EveryWidgetTypeReadsItsKeys) {
 }
 
 std::string nested(int depth) {
-    std::string s = R"({"version": 1, "root": )";
+    std::string s = R"({"version": 1, "widget": )";
     for (int i = 0; i < depth; ++i) s += R"({"type": "Widget", "children": [)";
     s += "]}";
     for (int i = 1; i < depth; ++i) s += "]}";
@@ -207,7 +207,7 @@ std::string nested(int depth) {
 }
 
 TEST_F(LayoutFiles, FaultyLayoutGivesNoWidgetAndOneLineNamingThePlace) {
-    const std::string fine = R"({"version": 1, "root": {"type": "Widget"}})";
+    const std::string fine = R"({"version": 1, "widget": {"type": "Widget"}})";
     struct Case {
         const char* what;
         std::string text;
@@ -217,54 +217,56 @@ TEST_F(LayoutFiles, FaultyLayoutGivesNoWidgetAndOneLineNamingThePlace) {
         {"empty", "", "bad.json: byte 1: "},
         {"not JSON", "hello", "bad.json: byte 1: "},
         {"truncated", fine.substr(0, 30), "bad.json: byte 31: "},
-        {"stray comma", R"({"version": 1,, "root": {}})", "bad.json: byte 15: "},
-        {"broken UTF-8", "{\"version\": 1, \"root\": {\"type\": \"\xff\"}}", "bad.json: byte 34: "},
-        {"number too large", R"({"version": 1, "root": {"type": "Widget", "rotation": 1e999}})",
+        {"stray comma", R"({"version": 1,, "widget": {}})", "bad.json: byte 15: "},
+        {"broken UTF-8", "{\"version\": 1, \"widget\": {\"type\": \"\xff\"}}", "bad.json: byte 36: "},
+        {"number too large", R"({"version": 1, "widget": {"type": "Widget", "rotation": 1e999}})",
          "bad.json: byte "},
         {"brackets a mile deep", std::string(100000, '['),
          "bad.json: byte 257: arrays and objects nested deeper"},
         {"top level an array", "[]", "bad.json: top level: expected an object"},
-        {"no version", R"({"root": {"type": "Widget"}})", "bad.json: top level: missing \"version\""},
-        {"version as text", R"({"version": "1", "root": {}})", "bad.json: /version: expected a whole number"},
-        {"version from the future", R"({"version": 2, "root": {}})",
+        {"no version", R"({"widget": {"type": "Widget"}})", "bad.json: top level: missing \"version\""},
+        {"version as text", R"({"version": "1", "widget": {}})",
+         "bad.json: /version: expected a whole number"},
+        {"version from the future", R"({"version": 2, "widget": {}})",
          "bad.json: /version: unsupported version 2"},
-        {"no root", R"({"version": 1})", "bad.json: top level: missing \"root\""},
-        {"atlas not a name", R"({"version": 1, "atlases": ["a", 3], "root": {}})",
+        {"no widget", R"({"version": 1})", "bad.json: top level: missing \"widget\""},
+        {"atlas not a name", R"({"version": 1, "atlases": ["a", 3], "widget": {}})",
          "bad.json: /atlases/1: expected a string"},
-        {"root not an object", R"({"version": 1, "root": 5})", "bad.json: /root: expected a widget object"},
-        {"no type", R"({"version": 1, "root": {"name": "x"}})", "bad.json: /root: missing \"type\""},
+        {"root not an object", R"({"version": 1, "widget": 5})",
+         "bad.json: /widget: expected a widget object"},
+        {"no type", R"({"version": 1, "widget": {"name": "x"}})", "bad.json: /widget: missing \"type\""},
         {"unknown type",
-         R"({"version": 1, "root": {"type": "Layout", "children": [{"type": "Widget"}, {"type": "Buton"}]}})",
-         "bad.json: /root/children/1/type: unknown widget type \"Buton\""},
-        {"children not a list", R"({"version": 1, "root": {"type": "Layout", "children": {}}})",
-         "bad.json: /root/children: expected an array"},
-        {"size as text", R"({"version": 1, "root": {"type": "Widget", "size": "big"}})",
-         "bad.json: /root/size: expected an array of two numbers"},
-        {"negative size", R"({"version": 1, "root": {"type": "Widget", "size": [-1, 5]}})",
-         "bad.json: /root/size/0: expected a number of 0 or more"},
-        {"position of three", R"({"version": 1, "root": {"type": "Widget", "position": [1, 2, 3]}})",
-         "bad.json: /root/position: expected an array of two numbers"},
+         R"({"version": 1, "widget": {"type": "Layout", "children": [{"type": "Widget"}, {"type": "Buton"}]}})",
+         "bad.json: /widget/children/1/type: unknown widget type \"Buton\""},
+        {"children not a list", R"({"version": 1, "widget": {"type": "Layout", "children": {}}})",
+         "bad.json: /widget/children: expected an array"},
+        {"size as text", R"({"version": 1, "widget": {"type": "Widget", "size": "big"}})",
+         "bad.json: /widget/size: expected an array of two numbers"},
+        {"negative size", R"({"version": 1, "widget": {"type": "Widget", "size": [-1, 5]}})",
+         "bad.json: /widget/size/0: expected a number of 0 or more"},
+        {"position of three", R"({"version": 1, "widget": {"type": "Widget", "position": [1, 2, 3]}})",
+         "bad.json: /widget/position: expected an array of two numbers"},
         {"visible as text",
-         R"({"version": 1, "root": {"type": "Layout", "children": [{"type": "Text", "visible": "yes"}]}})",
-         "bad.json: /root/children/0/visible: expected true or false"},
-        {"fractional tag", R"({"version": 1, "root": {"type": "Widget", "tag": 1.5}})",
-         "bad.json: /root/tag: expected a whole number"},
-        {"tag beyond 32 bits", R"({"version": 1, "root": {"type": "Widget", "tag": 18446744073709551615}})",
-         "bad.json: /root/tag: expected a whole number"},
-        {"opacity over 255", R"({"version": 1, "root": {"type": "Widget", "opacity": 300}})",
-         "bad.json: /root/opacity: expected a whole number from 0 to 255"},
-        {"colour of two", R"({"version": 1, "root": {"type": "Widget", "color": [1, 2]}})",
-         "bad.json: /root/color: expected an array of three"},
-        {"unknown alignment", R"({"version": 1, "root": {"type": "Text", "hAlign": "middle"}})",
-         "bad.json: /root/hAlign: expected one of \"left\", \"center\", \"right\""},
-        {"scale as text", R"({"version": 1, "root": {"type": "Widget", "scale": "x"}})",
-         "bad.json: /root/scale: expected a number or an array"},
-        {"percent over 100", R"({"version": 1, "root": {"type": "Slider", "percent": 101}})",
-         "bad.json: /root/percent: expected a whole number from 0 to 100"},
-        {"start char of two", R"({"version": 1, "root": {"type": "TextAtlas", "startChar": "01"}})",
-         "bad.json: /root/startChar: expected a string of one character"},
-        {"list item not a widget", R"({"version": 1, "root": {"type": "ListView", "children": [null]}})",
-         "bad.json: /root/children/0: expected a widget object"},
+         R"({"version": 1, "widget": {"type": "Layout", "children": [{"type": "Text", "visible": "yes"}]}})",
+         "bad.json: /widget/children/0/visible: expected true or false"},
+        {"fractional tag", R"({"version": 1, "widget": {"type": "Widget", "tag": 1.5}})",
+         "bad.json: /widget/tag: expected a whole number"},
+        {"tag beyond 32 bits", R"({"version": 1, "widget": {"type": "Widget", "tag": 18446744073709551615}})",
+         "bad.json: /widget/tag: expected a whole number"},
+        {"opacity over 255", R"({"version": 1, "widget": {"type": "Widget", "opacity": 300}})",
+         "bad.json: /widget/opacity: expected a whole number from 0 to 255"},
+        {"colour of two", R"({"version": 1, "widget": {"type": "Widget", "color": [1, 2]}})",
+         "bad.json: /widget/color: expected an array of three"},
+        {"unknown alignment", R"({"version": 1, "widget": {"type": "Text", "hAlign": "middle"}})",
+         "bad.json: /widget/hAlign: expected one of \"left\", \"center\", \"right\""},
+        {"scale as text", R"({"version": 1, "widget": {"type": "Widget", "scale": "x"}})",
+         "bad.json: /widget/scale: expected a number or an array"},
+        {"percent over 100", R"({"version": 1, "widget": {"type": "Slider", "percent": 101}})",
+         "bad.json: /widget/percent: expected a whole number from 0 to 100"},
+        {"start char of two", R"({"version": 1, "widget": {"type": "TextAtlas", "startChar": "01"}})",
+         "bad.json: /widget/startChar: expected a string of one character"},
+        {"list item not a widget", R"({"version": 1, "widget": {"type": "ListView", "children": [null]}})",
+         "bad.json: /widget/children/0: expected a widget object"},
         {"widgets too deep", nested(65), "nested deeper than 64"},
     };
     for (const auto& c : cases) {
@@ -279,7 +281,7 @@ TEST_F(LayoutFiles, FaultyLayoutGivesNoWidgetAndOneLineNamingThePlace) {
     // The path of a too-deep widget leads to it.
     std::string error;
     LayoutReader::widgetFromJson(nested(65), &error, nullptr, "deep.json");
-    std::string path = "/root";
+    std::string path = "/widget";
     for (int i = 1; i < 65; ++i) path += "/children/0";
     EXPECT_EQ(error, "deep.json: " + path + ": widgets nested deeper than 64");
 }

@@ -109,9 +109,12 @@ TEST_F(WidgetTouch, WidgetThatCannotTakeTheTouchHearsNothingAndLetsItThrough) {
 }
 
 TEST_F(WidgetTouch, TopMostOfOverlappingWidgetsTakesTheTouch) {
+    Layout* window = Layout::create();
+    window->setContentSize({1136, 640});
+    ui->addWidget(window);
     Events first, second;
-    Button* a = button({100, 100}, first);
-    Button* b = button({110, 100}, second);
+    Button* a = button({100, 100}, first, window);
+    Button* b = button({110, 100}, second, window);
     // Equal z-order: the one added later is drawn on top.
     EXPECT_EQ(ui->widgetAt({105, 100}), b);
     // A higher z-order wins whatever the order of arrival.
@@ -129,9 +132,15 @@ TEST_F(WidgetTouch, TopMostOfOverlappingWidgetsTakesTheTouch) {
     Text* caption = Text::create("OK", "", 20);
     caption->setTextAreaSize({200, 200});
     caption->setPosition(100, 100);
-    ui->addWidget(caption);
-    caption->setZOrder(10);
+    window->addChild(caption, 10);
     EXPECT_EQ(ui->widgetAt({105, 100}), a);
+
+    // Of two roots of the layer, the later one is on top, with all its children.
+    Events other;
+    Layout* secondWindow = Layout::create();
+    ui->addWidget(secondWindow);
+    Button* c = button({100, 100}, other, secondWindow);
+    EXPECT_EQ(ui->widgetAt({105, 100}), c);
 }
 
 TEST_F(WidgetTouch, ChildrenAreAboveTheirParentUnlessTheirZOrderIsNegative) {
