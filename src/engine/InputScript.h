@@ -1,0 +1,40 @@
+#pragma once
+// A script of player input, one command a line, for playing screens headless:
+//   tap NAME                    touch the centre of the visible widget called NAME
+//   tap X Y                     touch a point (design-resolution points)
+//   drag NAME X Y [FRAMES]      drag from the centre of widget NAME to a point
+//   drag X1 Y1 X2 Y2 [FRAMES]   drag from one point to another, in FRAMES moves (default 10)
+//   back                        press the back key
+//   wait N                      let N frames pass
+// '#' starts a comment; blank lines are skipped.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+namespace engine {
+
+class InputScript {
+  public:
+    struct Command {
+        enum class Kind { TapWidget, TapPoint, DragWidget, DragPoints, Back, Wait };
+        Kind kind = Kind::Wait;
+        int line = 0;  // 1-based line of the script text
+        std::string name;
+        Vec2 from, to;
+        int frames = 0;
+    };
+
+    static constexpr int kDefaultDragFrames = 10;
+    static constexpr int kMaxFrames = 1'000'000;
+
+    // Replaces the commands with those of the text; on a bad line keeps none and says which line.
+    bool parse(std::string_view text, std::string* error = nullptr);
+    const std::vector<Command>& commands() const { return commands_; }
+
+  private:
+    std::vector<Command> commands_;
+};
+
+}  // namespace engine

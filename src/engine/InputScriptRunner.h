@@ -1,0 +1,43 @@
+#pragma once
+// Plays an input script against the running scene: touches go through the touch dispatcher and
+// the back key through the keypad dispatcher, exactly as a player's would, and the director steps
+// frames between them. A tap presses for one frame and releases for one frame; a drag presses,
+// moves once a frame and releases. A widget named in the script must be visible in the running
+// scene when its command comes; otherwise the script stops there with an error naming the line.
+#include <cstddef>
+#include <string>
+
+#include "engine/Geometry.h"
+#include "engine/InputScript.h"
+
+namespace engine {
+
+class Node;
+class Widget;
+
+class InputScriptRunner {
+  public:
+    // The finger the script plays with.
+    static constexpr int kTouchId = 0;
+
+    explicit InputScriptRunner(InputScript script) : script_(std::move(script)) {}
+
+    // Plays every command left; false at the first that cannot be played.
+    bool run(std::string* error = nullptr);
+    // Plays the next command.
+    bool step(std::string* error = nullptr);
+    bool finished() const { return next_ >= script_.commands().size(); }
+    std::size_t commandsPlayed() const { return next_; }
+
+    // The top-most widget of that name under root that is visible through all its ancestors.
+    static Widget* findVisibleWidget(Node* root, const std::string& name);
+
+  private:
+    bool play(const InputScript::Command& c, std::string& fault);
+    static void frames(int n);
+
+    InputScript script_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace engine
