@@ -1,5 +1,8 @@
 #include "app/AppDelegate.h"
 
+#include "app/DataPool.h"
+#include "platform/ChannelSdk.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -48,6 +51,14 @@ bool AppDelegate::applicationDidFinishLaunching() {
     srand48(randomSeed ? *randomSeed : static_cast<long>(std::time(nullptr)));
 
     Singleton<KV_TextFactory>::instance().SetLanguage(KV_TextFactory::LANGUAGE_CN);
+    // Whoever logs the player out (the back-key window of the main menu, the channel itself), the
+    // channel's notice ends the login and brings back the start screen.
+    platform::ChannelSdk::instance().setLogoutListener([] {
+        DataPool& pool = Singleton<DataPool>::instance();
+        pool.userId = -1;
+        pool.loginStateChanged = true;
+        SceneManager::getInstance()->changeScene(en_StartGameScene, false, 0, SceneManager::en_FadeBlack);
+    });
     SceneManager::getInstance()->changeScene(en_LoadingScene, false, 0, SceneManager::en_FadeBlack);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "app/SceneManager.h"
 
+#include "app/MenuOrBackLayer.h"
+
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
@@ -26,7 +28,7 @@ engine::Scene* SceneManager::getSceneByType(EnumSceneType id) {
     engine::Scene* scene = engine::Scene::create();
     if (!scene) return nullptr;
     currentSceneId = id;
-    // the back-key layer is added here as the scene's first child
+    scene->addChild(MenuOrBackLayer::create(), 0);
     engine::Layer* screen = nullptr;
     if (auto it = screens.find(id); it != screens.end()) screen = it->second();
     if (screen) scene->addChild(screen, 1);

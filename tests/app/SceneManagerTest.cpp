@@ -1,5 +1,7 @@
 #include "app/SceneManager.h"
 
+#include "app/MenuOrBackLayer.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -83,8 +85,10 @@ class SceneManagerTest : public ::testing::Test {
     static engine::Node* runningScreen() {
         engine::Scene* scene = director().getRunningScene();
         if (auto* t = dynamic_cast<engine::TransitionScene*>(scene)) scene = t->getInScene();
-        if (!scene || scene->getChildrenCount() == 0) return nullptr;
-        return scene->getChildren().back();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (!dynamic_cast<MenuOrBackLayer*>(child)) return child;
+        return nullptr;
     }
 
     TempDataRoot data;
@@ -108,6 +112,20 @@ TEST_F(SceneManagerTest, ChangingSceneShowsTheRegisteredScreenAndSetsTheIdBefore
     ASSERT_NE(runningScreen(), nullptr);
     EXPECT_EQ(runningScreen()->getTag(), en_MainMenuScene);
     EXPECT_EQ(idsWhenBuilt, (std::vector<EnumSceneType>{en_LoadingScene, en_MainMenuScene}));
+}
+
+TEST_F(SceneManagerTest, EveryScreenCarriesTheBackKeyLayerAsItsFirstChild) {
+    manager()->changeScene(en_MainMenuScene);
+    manager()->changeScene(static_cast<EnumSceneType>(2));
+    step();
+    for (EnumSceneType id : {en_MainMenuScene, static_cast<EnumSceneType>(2)}) {
+        engine::Scene* scene = manager()->getSceneByType(id);
+        ASSERT_GE(scene->getChildrenCount(), 1u);
+        auto* back = dynamic_cast<MenuOrBackLayer*>(scene->getChildren().front());
+        ASSERT_NE(back, nullptr) << id;
+        EXPECT_TRUE(back->isKeypadEnabled());
+        EXPECT_FALSE(back->isTouchEnabled());
+    }
 }
 
 TEST_F(SceneManagerTest, IdsWithoutScreenStillBuildASceneAndSetTheId) {

@@ -1,1 +1,24 @@
-int main() { return 0; }
+// kv: the game's command-line tool. Each subcommand lives in its own file and registers itself here.
+#include <CLI/CLI.hpp>
+
+#include "KvOptions.h"
+#include "PlayCommand.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"kv: run, check and play the game from the command line"};
+    app.require_subcommand(1);
+    KvOptions options;
+    app.add_option("--data", options.dataDir, "data folder (default: $KV_DATA_DIR or ./data)")
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--seed", options.seed, "seed of the random draws (default: the time)");
+
+    int exitCode = 0;
+    addPlayCommand(app, options, exitCode);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    return exitCode;
+}

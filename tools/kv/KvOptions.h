@@ -1,0 +1,12 @@
+#pragma once
+// Options every subcommand shares.
+#include <optional>
+#include <string>
+
+struct KvOptions {
+    std::string dataDir;       // --data, else KV_DATA_DIR, else "data"
+    std::optional<long> seed;  // --seed: the random draws of a run, repeatable
+};
+
+// Points the engine at the data folder and seeds the random generator, as the game's start does.
+void applyKvOptions(const KvOptions& options);
