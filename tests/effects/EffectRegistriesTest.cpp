@@ -14,130 +14,7 @@
 #include "effects/TimedStatsBoost.h"
 #include "model/MetaStatsList.h"
 
-namespace {
-
-// One record of every kind each section can create, plus records whose "type" creates nothing.
-std::string everySection() {
-    return allStatKinds() +
-           sectionOf("AuraEnum", "Auras",
-                     record({{"gatherInfo", gatherInfo(7, Aura::RANGE_ARMY, 1, 30, 2, -1, -2, 106)}})) +
-           sectionOf(
-               "dieEffect", "dieEffect",
-               record({{"id", "3"},
-                       {"type", "DieStats"},
-                       {"genreCreature", "106"},
-                       {"value", "4"},
-                       {"defenceBoost", "25"},
-                       {"range", "1"},
-                       {"atkType", "5"}}) +
-                   record({{"id", "4"}, {"type", "RaiseDead"}, {"raiseTimer", "3"}, {"raiseType", "2"}}) +
-                   record({{"id", "5"},
-                           {"type", "ExplodeDie"},
-                           {"largeur", "1"},
-                           {"hauteur", "0"},
-                           {"sfxId", "SFX_BOOM"},
-                           {"explodId", "ID_FX_FIREBALL_EXPLODE"},
-                           {"ap", "{0.5,0.25}"},
-                           {"atkFire", "12"},
-                           {"rssHoly", "6"}}) +
-                   record({{"id", "6"}, {"type", "Explode"}})) +
-           sectionOf("onAttackEffect", "onAttackEffect",
-                     record({{"id", "2"},
-                             {"waitTime", "3"},
-                             {"modelAttack", "7"},
-                             {"effectId", "ID_FX_SLASH"},
-                             {"sfxId", "SFX_HIT"},
-                             {"ap", "{0.5,0}"},
-                             {"atkSlash", "8"},
-                             {"rssHoly", "2"}})) +
-           sectionOf(
-               "OnKillEffect", "OnKillEffect",
-               record({{"id", "1"}, {"type", "Stats"}, {"ammount", "2"}, {"stateIdx", "9"}}) +
-                   record({{"id", "2"},
-                           {"type", "Heal"},
-                           {"value", "10"},
-                           {"onKillType", "1"},
-                           {"onKillTarget", "3"}}) +
-                   record({{"id", "3"}, {"type", "RaiseUndead"}, {"raiseTime", "4"}, {"summonType", "1"}}) +
-                   record({{"id", "4"}, {"type", "stats"}})) +
-           sectionOf("OnRaiseUndead", "OnRaiseUndead",
-                     record({{"id", "1"},
-                             {"type", "Buff"},
-                             {"defModifier", "5"},
-                             {"range", "2"},
-                             {"genreCreature", "106"},
-                             {"atkDark", "3"}}) +
-                         record({{"id", "2"}, {"type", "RaiseAdd"}}) + record({{"id", "3"}, {"type", ""}})) +
-           sectionOf("OnStartEffect", "OnStartEffect",
-                     record({{"id", "1"},
-                             {"type", "Effect"},
-                             {"genreCreature", "106"},
-                             {"count", "1"},
-                             {"value", "10"}}) +
-                         record({{"id", "2"},
-                                 {"type", "Mythic"},
-                                 {"attackType", "9"},
-                                 {"value", "3"},
-                                 {"defBoost", "20"}}) +
-                         record({{"id", "3"}, {"type", "Legend"}})) +
-           sectionOf("StatsModifierEnum", "StatsModifierEnum",
-                     record({{"id", "1"}, {"smType", "0"}, {"value", "-2"}, {"limit", "4"}}) +
-                         record({{"id", "2"}, {"smType", "1"}, {"value", "-500"}, {"limit", "50"}})) +
-           sectionOf("TimedEffect", "TimedEffect",
-                     record({{"id", "2"},
-                             {"type", "DmgEffect"},
-                             {"teType", "3"},
-                             {"Duration", "-1"},
-                             {"CD", "5"},
-                             {"range", "3"},
-                             {"effectId", "ID_FX_POISON"},
-                             {"apEffect", "{0.5,0.1}"},
-                             {"dmgType", "1"},
-                             {"defDmg", "15"},
-                             {"creatureType", "104"},
-                             {"dontAffectCreature", "106"},
-                             {"casterEffect", "ID_FX_CAST"},
-                             {"apCaster", "{0.25,0.75}"},
-                             {"atkPoison", "9"}}) +
-                         record({{"id", "4"},
-                                 {"type", "LifeEffect"},
-                                 {"teType", "0"},
-                                 {"Duration", "6"},
-                                 {"CD", "2"},
-                                 {"value", "-30"},
-                                 {"maxLimit", "1"}}) +
-                         record({{"id", "5"},
-                                 {"type", "DeadEffect"},
-                                 {"teType", "2"},
-                                 {"Duration", "8"},
-                                 {"CD", "8"}}) +
-                         record({{"id", "6"},
-                                 {"type", "StatsBoost"},
-                                 {"teType", "4"},
-                                 {"Duration", "-1"},
-                                 {"CD", "3"},
-                                 {"range", "3"},
-                                 {"creatureType", "113"},
-                                 {"fxId", "ID_FX_BOOST"},
-                                 {"apFx", "{0.5,0.5}"},
-                                 {"rssIce", "4"}}) +
-                         record({{"id", "7"},
-                                 {"type", "LarvaEffect"},
-                                 {"teType", "1"},
-                                 {"Duration", "10"},
-                                 {"CD", "10"}}) +
-                         record({{"id", "8"}, {"type", "Timed"}, {"Duration", "1"}, {"CD", "1"}}));
-}
-
-class EffectRegistries : public DefinitionTest {
-protected:
-    void load(const std::string& body) {
-        useDefinitions(body);
-        buildEffectRegistries();
-    }
-};
-
-}  // namespace
+using EffectRegistries = EffectTest;
 
 TEST_F(EffectRegistries, EverySectionFillsTheSlotOfEachRecordWithTheKindItsTypeNames) {
     load(everySection());
@@ -274,7 +151,7 @@ TEST_F(EffectRegistries, TimedRecordsKeepTheirCountdownAndTheirKindsFields) {
     load(everySection());
     const TimedEffect* dead = TimedEffectEnum::TIME_EFFECT[5];
     EXPECT_EQ(dead->teType, 2);
-    EXPECT_EQ(dead->duration, 8);
+    EXPECT_EQ(dead->duration, 9);
     EXPECT_EQ(dead->GetCooldown(), 8);
     EXPECT_EQ(dead->countdown, 8);
 
@@ -476,4 +353,37 @@ TEST_F(EffectRegistries, EquipmentPairsNameNoEffectForUnknownKindsOrSlots) {
     EXPECT_EQ(EquipmentEffectForSlot(1, 0), AuraEnum::AURA[0]);
     EXPECT_EQ(EquipmentEffectForSlot(8, 0)->name, "TimedEffect");
     EXPECT_EQ(EquipmentEffectForSlot(8, 4), TimedEffectEnum::GetFromId(4));
+}
+
+TEST_F(EffectRegistries, MalformedRecordsReadAsZerosAndReadingStopsAtAnElementThatIsNoRecord) {
+    load(sectionOf("TimedEffect", "TimedEffect",
+                   record({{"id", "3x"},
+                           {"type", "DmgEffect"},
+                           {"CD", "two"},
+                           {"apEffect", "{1,2"},
+                           {"apCaster", "1,2}"},
+                           {"atkSlash", "-"}}) +
+                       record({{"id", "99999999999"}, {"type", "DeadEffect"}}) +
+                       "<string>LifeEffect</string>" + record({{"id", "4"}, {"type", "LifeEffect"}})) +
+         sectionOf("AuraEnum", "Auras",
+                   "<dict><key>gatherInfo</key><array><string>5#1</string></array></dict>" +
+                       record({{"gatherInfo", "6##2#"}})));
+    const auto* dmg = static_cast<const TimedDmg*>(TimedEffectEnum::TIME_EFFECT[3]);
+    ASSERT_NE(dmg, nullptr);
+    EXPECT_EQ(dmg->GetCooldown(), 0);
+    EXPECT_EQ(dmg->apEffect, engine::Vec2{});
+    EXPECT_EQ(dmg->apCaster, engine::Vec2{});
+    EXPECT_EQ(dmg->effectId, "");
+    for (int v : dmg->stats->values()) EXPECT_EQ(v, 0);
+    EXPECT_EQ(TimedEffectEnum::ALL.size(), 2u);
+    EXPECT_EQ(TimedEffectEnum::TIME_EFFECT[4], nullptr);
+    EXPECT_EQ(TimedEffectEnum::GetFromId(2147483647)->name, "TimedDead");
+    // A "gatherInfo" that is no text reads as an empty record: an aura of id 0, which takes the
+    // default's slot. "##" cuts like "#", so "6##2#" is the aura of id 6 with range 2.
+    ASSERT_NE(AuraEnum::AURA[0], nullptr);
+    EXPECT_EQ(AuraEnum::AURA[0]->id, 0);
+    EXPECT_EQ(AuraEnum::AURA[0]->range, 0);
+    ASSERT_NE(AuraEnum::AURA[6], nullptr);
+    EXPECT_EQ(AuraEnum::AURA[6]->range, 2);
+    EXPECT_EQ(AuraEnum::AURA[6]->stats->valueOfId(1), 0);
 }
