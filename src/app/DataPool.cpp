@@ -3,6 +3,14 @@
 #include "app/KV_SfxFactory.h"
 #include "definitions/ModelAttackEnum.h"
 #include "definitions/ModelStatsEnum.h"
+#include "effects/AuraEnum.h"
+#include "effects/DieEffectEnum.h"
+#include "effects/OnAttackEffectEnum.h"
+#include "effects/OnKillEffectEnum.h"
+#include "effects/OnRaiseUndeadEnum.h"
+#include "effects/OnStartEffectEnum.h"
+#include "effects/StatsModifierEnum.h"
+#include "effects/TimedEffectEnum.h"
 #include "engine/Director.h"
 #include "engine/PlistReader.h"
 
@@ -16,10 +24,26 @@ void DataPool::prepareGameData(std::string* loadError) {
     if (loadError) *loadError = error;
     ModelStatsEnum::instance();
     ModelAttackEnum::instance();
+    AuraEnum::instance();
+    DieEffectEnum::instance();
+    OnAttackEffectEnum::instance();
+    OnKillEffectEnum::instance();
+    OnRaiseUndeadEnum::instance();
+    OnStartEffectEnum::instance();
+    StatsModifierEnum::instance();
+    TimedEffectEnum::instance();
     KV_SfxFactory::instance();
 }
 
 void DataPool::releaseGameData() {
+    TimedEffectEnum::destroyInstance();
+    StatsModifierEnum::destroyInstance();
+    OnStartEffectEnum::destroyInstance();
+    OnRaiseUndeadEnum::destroyInstance();
+    OnKillEffectEnum::destroyInstance();
+    OnAttackEffectEnum::destroyInstance();
+    DieEffectEnum::destroyInstance();
+    AuraEnum::destroyInstance();
     ModelAttackEnum::destroyInstance();
     ModelStatsEnum::destroyInstance();
     definitions = engine::PlistValue::dict();
