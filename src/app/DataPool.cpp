@@ -2,13 +2,16 @@
 
 #include "app/KV_SfxFactory.h"
 #include "definitions/ModelAttackEnum.h"
+#include "definitions/ModelCampaignEnum.h"
 #include "definitions/ModelStatsEnum.h"
 #include "engine/Director.h"
 #include "engine/PlistReader.h"
 
 engine::Size winSize;
 
-DataPool::DataPool() { winSize = engine::Director::instance().getWinSize(); }
+DataPool::DataPool() {
+    winSize = engine::Director::instance().getWinSize();
+}
 
 void DataPool::prepareGameData(std::string* loadError) {
     std::string error;
@@ -17,9 +20,11 @@ void DataPool::prepareGameData(std::string* loadError) {
     ModelStatsEnum::instance();
     ModelAttackEnum::instance();
     KV_SfxFactory::instance();
+    ModelCampaignEnum::instance();
 }
 
 void DataPool::releaseGameData() {
+    ModelCampaignEnum::destroyInstance();
     ModelAttackEnum::destroyInstance();
     ModelStatsEnum::destroyInstance();
     definitions = engine::PlistValue::dict();
