@@ -9,9 +9,7 @@
 
 engine::Size winSize;
 
-DataPool::DataPool() {
-    winSize = engine::Director::instance().getWinSize();
-}
+DataPool::DataPool() { winSize = engine::Director::instance().getWinSize(); }
 
 void DataPool::prepareGameData(std::string* loadError) {
     std::string error;
