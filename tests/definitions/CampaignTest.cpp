@@ -259,4 +259,7 @@ TEST_F(Campaign, TheRegistryHoldsOneCampaignWhileItLives) {
 
     Singleton<DataPool>::instance().releaseGameData();
     EXPECT_EQ(ModelCampaignEnum::CAMPAIGN_INFO.get(), nullptr);
+    // Loading the game data builds it again, whatever the data folder holds.
+    Singleton<DataPool>::instance().prepareGameData();
+    EXPECT_NE(ModelCampaignEnum::CAMPAIGN_INFO.get(), nullptr);
 }
