@@ -1,8 +1,12 @@
 #include "app/DataPool.h"
 
 #include "app/KV_SfxFactory.h"
+#include "definitions/MetaSquadSpeedEnum.h"
+#include "definitions/ModelAnimEnum.h"
 #include "definitions/ModelAttackEnum.h"
 #include "definitions/ModelCampaignEnum.h"
+#include "definitions/ModelEquipementEnum.h"
+#include "definitions/ModelProjectileEffectEnum.h"
 #include "definitions/ModelStatsEnum.h"
 #include "engine/Director.h"
 #include "engine/PlistReader.h"
@@ -17,12 +21,20 @@ void DataPool::prepareGameData(std::string* loadError) {
     if (loadError) *loadError = error;
     ModelStatsEnum::instance();
     ModelAttackEnum::instance();
+    ModelAnimEnum::instance();
+    MetaSquadSpeedEnum::instance();
+    ModelProjectileEffectEnum::instance();
+    ModelEquipementEnum::instance();
     KV_SfxFactory::instance();
     ModelCampaignEnum::instance();
 }
 
 void DataPool::releaseGameData() {
     ModelCampaignEnum::destroyInstance();
+    ModelEquipementEnum::destroyInstance();
+    ModelProjectileEffectEnum::destroyInstance();
+    MetaSquadSpeedEnum::destroyInstance();
+    ModelAnimEnum::destroyInstance();
     ModelAttackEnum::destroyInstance();
     ModelStatsEnum::destroyInstance();
     definitions = engine::PlistValue::dict();
