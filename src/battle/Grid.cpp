@@ -10,7 +10,7 @@ void Grid::Init() {
     cases.reserve(COLUMNS * ROWS);
     for (int row = 0; row < ROWS; ++row)
         for (int column = 0; column < COLUMNS; ++column)
-            cases.push_back(engine::adopt(new GridCase({column, row})));
+            cases.push_back(engine::adopt(new GridCase(GridPos(column, row))));
 }
 
 GridCase* Grid::GetCaseFromPos(int column, int row) const {
@@ -38,7 +38,7 @@ KV_Actor* Grid::CheckAttackCase(int team, const GridCase* gridCase) const {
     return teamOf(gridCase->occupant) != team ? gridCase->occupant : nullptr;
 }
 
-CasePos Grid::ReturnFreePosition(int column, int team) const {
+GridPos Grid::ReturnFreePosition(int column, int team) const {
     // A block starts at column 42 at most: 43 is refused although its three columns would fit.
     if (column < 0 || column > LAST_BLOCK_COLUMN) return {-1, -1};
     for (int k = 0; k < BLOCK_COLUMNS; ++k) {

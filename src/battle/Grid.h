@@ -45,7 +45,7 @@ public:
     // Room for a newcomer in the block starting at column: the block's offset (0..2) and row of the
     // first free cell, searching the block's front column first (column + 2 for team 1, column for
     // team 2) and lower rows first; (-1, -1) when the block is full or starts outside columns 0..42.
-    CasePos ReturnFreePosition(int column, int team) const;
+    GridPos ReturnFreePosition(int column, int team) const;
     // The free cell of the given column nearest to the row of from, searching from that row
     // outwards and taking the higher row of two at the same distance; null when the column is full
     // or there is no starting cell. The battle passes its front squad's front column.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "definitions/DefinitionText.h"
+#include "definitions/ModelEquipementEnum.h"
 
 namespace {
 // The "sectionCount" list gives the stage count of chapter c at piece c - 1.
@@ -88,8 +89,8 @@ ModelCampaignSection::StoryImages ModelCampaign::ReadStoryImages(const std::stri
     return images;
 }
 
-ModelCampaignSection::RewardItems ModelCampaign::ReadRewardItems(const std::string& text) {
-    ModelCampaignSection::RewardItems items{};
+ModelCampaignSection::RewardPairs ModelCampaign::ReadRewardPairs(const std::string& text) {
+    ModelCampaignSection::RewardPairs items{};
     std::vector<std::string> pieces;
     split(text, "#", pieces);
     for (std::size_t r = 0; r < items.size(); ++r) {
@@ -97,5 +98,14 @@ ModelCampaignSection::RewardItems ModelCampaign::ReadRewardItems(const std::stri
         if (id == 0) break;
         items[r] = {id, _ToInt(pieceAt(pieces, 2 * r + 1))};
     }
+    return items;
+}
+
+ModelCampaignSection::RewardItems ModelCampaign::ReadRewardItems(const std::string& text) {
+    ModelCampaignSection::RewardItems items;
+    const ModelCampaignSection::RewardPairs pairs = ReadRewardPairs(text);
+    for (std::size_t r = 0; r < items.size() && pairs[r].first != 0; ++r)
+        items[r] = engine::adopt(
+            new MetaEquipement(pairs[r].second, ModelEquipementEnum::GetFromId(pairs[r].first)));
     return items;
 }

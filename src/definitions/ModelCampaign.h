@@ -38,6 +38,9 @@ public:
     static ModelCampaignSection::StoryImages ReadStoryImages(const std::string& text);
     // The rewards of an "itemReward" text: pairs of an equipment id and a quantity, ended by an id
     // 0 or by the end of the text; a pair cut short reads its quantity as 0.
+    static ModelCampaignSection::RewardPairs ReadRewardPairs(const std::string& text);
+    // One item per reward pair, of the equipment definition with that id (the empty definition for
+    // an id that no definition has).
     static ModelCampaignSection::RewardItems ReadRewardItems(const std::string& text);
 
     int mainChapterCount = 0;

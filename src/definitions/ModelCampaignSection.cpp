@@ -27,6 +27,6 @@ int ModelCampaignSection::GetStoryImageCount() const {
 
 int ModelCampaignSection::GetRewardItemCount() const {
     int n = 0;
-    while (n < REWARD_COUNT && rewardItems[static_cast<std::size_t>(n)].first != 0) ++n;
+    while (n < REWARD_COUNT && rewardItems[static_cast<std::size_t>(n)]) ++n;
     return n;
 }

@@ -9,15 +9,17 @@
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
 #include "engine/RefPtr.h"
+#include "model/MetaEquipement.h"
 
 class ModelCampaignSection : public engine::Ref {
 public:
     static constexpr int STORY_IMAGE_COUNT = 20;
     static constexpr int REWARD_COUNT = 5;
     using StoryImages = std::array<__StoryImgInfo__, STORY_IMAGE_COUNT>;
-    // Until the reward items are built as equipment items, a reward is (equipment id, quantity);
-    // an id of 0 is an empty slot, and the filled slots come first.
-    using RewardItems = std::array<std::pair<int, int>, REWARD_COUNT>;
+    // Null slots hold nothing; the filled slots come first.
+    using RewardItems = std::array<engine::RefPtr<MetaEquipement>, REWARD_COUNT>;
+    // A reward as the stage record writes it: (equipment definition id, quantity); id 0 is no reward.
+    using RewardPairs = std::array<std::pair<int, int>, REWARD_COUNT>;
 
     ModelCampaignSection(int number, std::string nameTextId, engine::Vec2 mapPoint,
                          engine::Vec2 listPicturePoint, float pictureScale, const StoryImages& storyImages,
@@ -28,7 +30,7 @@ public:
     const std::string& GetArmyText() const { return armyText; }
     // How many story images the stage shows: the records before the first id 0.
     int GetStoryImageCount() const;
-    // How many reward slots are filled.
+    // How many reward slots hold an item.
     int GetRewardItemCount() const;
 
     int number;  // from 1 within the chapter

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <vector>
 
 #include "battle/Grid.h"
 #include "engine/RefPtr.h"
+
+// Failure messages show a position as its coordinates.
+void PrintTo(const GridPos& p, std::ostream* os) {
+    *os << "(" << p.x << ", " << p.y << ")";
+}
 
 namespace {
 // Actors are only stored and compared by the grid, so distinct addresses stand in for them.
@@ -30,11 +36,11 @@ TEST_F(GridTest, CellsSitAtTheirCoordinatesAndNothingLiesOffTheBattlefield) {
         for (int column = 0; column < Grid::COLUMNS; ++column) {
             const GridCase* c = grid->GetCaseFromPos(column, row);
             ASSERT_NE(c, nullptr);
-            EXPECT_EQ(c->pos, (CasePos{column, row}));
+            EXPECT_EQ(c->pos, (GridPos{column, row}));
             EXPECT_EQ(c->occupant, nullptr);
         }
     // Past an edge there is no cell, never the end of the neighbouring row.
-    const CasePos off[] = {{46, 0}, {46, 3}, {-1, 3}, {-1, 0}, {0, 6}, {0, -1}, {45, 6}, {276, 0}};
+    const GridPos off[] = {{46, 0}, {46, 3}, {-1, 3}, {-1, 0}, {0, 6}, {0, -1}, {45, 6}, {276, 0}};
     for (const auto& p : off) EXPECT_EQ(grid->GetCaseFromPos(p.x, p.y), nullptr) << p.x << "," << p.y;
 
     engine::RefPtr<Grid> uninitialised = engine::adopt(new Grid());
@@ -99,16 +105,16 @@ TEST_F(GridTest, FreePositionSearchesTheBlockFrontColumnFirstAndLowerRowsFirst) 
         grid->Init();
         for (int column : c.columnOrder)
             for (int row = 0; row < Grid::ROWS; ++row) {
-                EXPECT_EQ(grid->ReturnFreePosition(c.column, c.team), (CasePos{column - c.column, row}))
+                EXPECT_EQ(grid->ReturnFreePosition(c.column, c.team), (GridPos{column - c.column, row}))
                     << "block " << c.column << " team " << c.team;
                 occupy(column, row, actor(0));
             }
-        EXPECT_EQ(grid->ReturnFreePosition(c.column, c.team), (CasePos{-1, -1}));
+        EXPECT_EQ(grid->ReturnFreePosition(c.column, c.team), (GridPos{-1, -1}));
     }
     // A block that would reach past either edge is refused before looking at the battlefield.
     grid->Init();
     for (int column : {43, 45, -1, 100})
-        EXPECT_EQ(grid->ReturnFreePosition(column, 1), (CasePos{-1, -1})) << column;
+        EXPECT_EQ(grid->ReturnFreePosition(column, 1), (GridPos{-1, -1})) << column;
 }
 
 TEST_F(GridTest, NearestFrontCellIsSearchedOutwardsFromTheRowHigherRowFirst) {
@@ -125,7 +131,7 @@ TEST_F(GridTest, NearestFrontCellIsSearchedOutwardsFromTheRowHigherRowFirst) {
         for (int row : c.rowOrder) {
             const GridCase* found = grid->FindNearestFreeCaseInColumn(from, front);
             ASSERT_NE(found, nullptr) << "from row " << c.fromRow;
-            EXPECT_EQ(found->pos, (CasePos{front, row})) << "from row " << c.fromRow;
+            EXPECT_EQ(found->pos, (GridPos{front, row})) << "from row " << c.fromRow;
             occupy(front, row, actor(1));
         }
         EXPECT_EQ(grid->FindNearestFreeCaseInColumn(from, front), nullptr);

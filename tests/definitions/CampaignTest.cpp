@@ -2,8 +2,11 @@
 #include <vector>
 
 #include "DefinitionFixture.h"
+#include "EquipmentRecords.h"
 #include "definitions/ModelCampaign.h"
 #include "definitions/ModelCampaignEnum.h"
+#include "definitions/ModelEquipement.h"
+#include "definitions/ModelEquipementEnum.h"
 
 namespace {
 std::string text(const std::string& key, const std::string& value) {
@@ -42,11 +45,18 @@ std::string twoLines() {
                       text("sectionIconScale", "0.75") + text("storyImgId", "3#{10,20}#-4#{200,20}#0") +
                           text("itemReward", "12#3#0")) +
                     stage(2, "ID_ST_2#{1,2}#{3,4}#ID_STORY_2#ID_WIN_2#0#25#army-two",
-                          text("itemReward", "12#3#44#1")));
+                          text("itemReward", "12#3#44#1")) +
+                    stage(3, "ID_ST_3#{1,2}#{3,4}#-#-#0#5#army-three", text("itemReward", "999#2")));
     const std::string main2 = chapter(2, "ID_CH_2", 8, stage(1, "ID_ST_M21#{0,0}#{0,0}#-#-#0#10#m21"));
     const std::string main3 = chapter(3, "ID_CH_3", 10, "");
     const std::string branch2 = chapter(2, "ID_ACT_2", 4, stage(1, "ID_ST_B21#{0,0}#{0,0}#-#-#0#11#b21"));
-    return line("CampaignEnum_main", "3", "8#8#10", main1 + main2 + main3) +
+    records::Piece sword, shield;
+    sword.id = 12;
+    sword.name = "ID_SWORD";
+    shield.id = 44;
+    shield.name = "ID_SHIELD";
+    return records::equipment(sword.record() + shield.record()) +
+           line("CampaignEnum_main", "3", "8#8#10", main1 + main2 + main3) +
            line("CampaignEnum_branch", "2", "5#4", chapter(1, "ID_ACT_1", 5, "") + branch2);
 }
 }  // namespace
@@ -153,13 +163,46 @@ TEST_F(Campaign, StageValuesComeFromTheirPositions) {
     EXPECT_TRUE(s->storyImages[1].isMirrored());
     EXPECT_EQ(s->storyImages[1].pictureId(), 4);
 
+    // First-win gold replaces the items, but the stage still holds what its record names.
+    ASSERT_EQ(s->GetRewardItemCount(), 1);
+
     const ModelCampaignSection* second = campaign->GetSection(1, 2, true);
     EXPECT_EQ(second->firstWinGold, 0);
     EXPECT_EQ(second->repeatGold, 25);
     EXPECT_FLOAT_EQ(second->pictureScale, 0.0f);  // no "sectionIconScale"
     EXPECT_EQ(second->GetStoryImageCount(), 0);   // no "storyImgId"
-    ASSERT_EQ(second->GetRewardItemCount(), 2);
-    EXPECT_EQ(second->rewardItems[1], std::make_pair(44, 1));
+}
+
+TEST_F(Campaign, RewardItemsAreItemsOfTheDefinitionsWithTheGivenIds) {
+    useDefinitions(twoLines());
+    ModelCampaign* campaign = ModelCampaignEnum::instance().CAMPAIGN_INFO.get();
+    struct Case {
+        int stage;
+        std::vector<std::pair<std::string, int>> items;  // definition name, quantity
+    };
+    const Case cases[] = {
+        {1, {{"ID_SWORD", 3}}},                    // "12#3#0"
+        {2, {{"ID_SWORD", 3}, {"ID_SHIELD", 1}}},  // "12#3#44#1"
+        {3, {{"-", 2}}},                           // no definition has id 999: the empty item
+        {4, {}},                                   // no "itemReward"
+    };
+    for (const auto& c : cases) {
+        const ModelCampaignSection* s = campaign->GetSection(1, c.stage, true);
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(s->GetRewardItemCount(), static_cast<int>(c.items.size())) << "stage " << c.stage;
+        for (std::size_t r = 0; r < ModelCampaignSection::REWARD_COUNT; ++r) {
+            if (r >= c.items.size()) {
+                EXPECT_EQ(s->rewardItems[r], nullptr) << "stage " << c.stage << " slot " << r;
+                continue;
+            }
+            EXPECT_EQ(s->rewardItems[r]->definition->nameId, c.items[r].first) << "stage " << c.stage;
+            EXPECT_EQ(s->rewardItems[r]->quantity, c.items[r].second) << "stage " << c.stage;
+        }
+    }
+    EXPECT_EQ(campaign->GetSection(1, 1, true)->rewardItems[0]->definition,
+              ModelEquipementEnum::GetFromId(12));
+    EXPECT_EQ(campaign->GetSection(1, 3, true)->rewardItems[0]->definition,
+              ModelEquipementEnum::EQUIPMENT[0]);
 }
 
 TEST_F(Campaign, StoryImagesAreReadInPairsUpToTheFirstIdZero) {
@@ -199,7 +242,7 @@ TEST_F(Campaign, StoryImagesAreReadInPairsUpToTheFirstIdZero) {
 }
 
 TEST_F(Campaign, RewardsAreReadInPairsUpToTheFirstIdZero) {
-    using Slots = ModelCampaignSection::RewardItems;
+    using Slots = ModelCampaignSection::RewardPairs;
     struct Case {
         const char* text;
         Slots slots;
@@ -213,7 +256,7 @@ TEST_F(Campaign, RewardsAreReadInPairsUpToTheFirstIdZero) {
         {"1#1#2#2#3#3#4#4#5#5#6#6", {{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}}},
         {"-3#2", {{{-3, 2}}}},  // no definition has this id: it still gives an item of the empty definition
     };
-    for (const auto& c : cases) EXPECT_EQ(ModelCampaign::ReadRewardItems(c.text), c.slots) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(ModelCampaign::ReadRewardPairs(c.text), c.slots) << c.text;
 }
 
 TEST_F(Campaign, MalformedChaptersAndStagesReadAsEmptyValues) {

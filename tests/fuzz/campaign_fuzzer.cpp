@@ -8,6 +8,7 @@
 
 #include "app/DataPool.h"
 #include "definitions/ModelCampaignEnum.h"
+#include "definitions/ModelEquipement.h"
 #include "engine/PlistReader.h"
 
 namespace {
@@ -15,7 +16,8 @@ std::size_t touch(const ModelCampaignSection* s) {
     std::size_t n =
         s->nameTextId.size() + s->storyTextId.size() + s->victoryTextId.size() + s->GetArmyText().size();
     for (const auto& image : s->storyImages) n += static_cast<std::size_t>(image.pictureId() & 1);
-    for (const auto& reward : s->rewardItems) n += static_cast<std::size_t>(reward.second & 1);
+    for (const auto& reward : s->rewardItems)
+        if (reward) n += static_cast<std::size_t>((reward->quantity ^ reward->definition->id) & 1);
     n += static_cast<std::size_t>(s->GetStoryImageCount() + s->GetRewardItemCount());
     n += static_cast<std::size_t>(s->firstWinGold & 1) + static_cast<std::size_t>(s->repeatGold & 1);
     return n + (s->pictureScale > 0 ? 1 : 0) + (s->mapPoint.x > 0 ? 1 : 0) +
