@@ -7,7 +7,7 @@ constexpr int kTeam1 = 1;
 
 void Grid::Init() {
     cases.clear();
-    cases.reserve(COLUMNS * ROWS);
+    cases.reserve(static_cast<std::size_t>(COLUMNS) * ROWS);
     for (int row = 0; row < ROWS; ++row)
         for (int column = 0; column < COLUMNS; ++column)
             cases.push_back(engine::adopt(new GridCase(GridPos(column, row))));
@@ -15,7 +15,7 @@ void Grid::Init() {
 
 GridCase* Grid::GetCaseFromPos(int column, int row) const {
     if (column < 0 || column >= COLUMNS || row < 0 || row >= ROWS) return nullptr;
-    const auto index = static_cast<std::size_t>(row * COLUMNS + column);
+    const std::size_t index = static_cast<std::size_t>(row) * COLUMNS + static_cast<std::size_t>(column);
     return index < cases.size() ? cases[index].get() : nullptr;
 }
 

@@ -4,6 +4,7 @@
 // coordinate, whether a cell is free or holds an enemy, where a cell lies on the screen, and where
 // a newcomer or a figure heading for the front can stand.
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "battle/GridCase.h"
@@ -31,10 +32,10 @@ public:
     // The centre of the cell in the battle display layer; the origin for no cell.
     static engine::Vec2 gridCasePosition(const GridCase* gridCase);
 
-    // True when the cell has no occupant. No cell (off the battlefield) is never free.
+    // True when the cell has no occupant. A missing cell (off the battlefield) is never free.
     static bool CheckMoveCase(const GridCase* gridCase);
     // True when the cell has no occupant or is held by actor itself, as when a large figure checks
-    // that its extra cells can shift. No cell is never free.
+    // that its extra cells can shift. A missing cell is never free.
     static bool CheckMoveSupGridCase(const GridCase* gridCase, const KV_Actor* actor);
     // The occupant when it fights for another team than team, else null. A dying occupant is still
     // returned; the callers decide. Needs the team reader; without one no occupant counts as enemy.
