@@ -48,7 +48,8 @@ ModelCampaign::ModelCampaign(const engine::PlistValue& mainLine, const engine::P
 }
 
 int ModelCampaign::GetSectionCount(int c, bool isMain) const {
-    if (c < 1 || c > GetChapterCount(isMain)) return 0;
+    const int tableSize = isMain ? MAIN_CHAPTER_CAPACITY : BRANCH_CHAPTER_CAPACITY;
+    if (c < 1 || c > GetChapterCount(isMain) || c > tableSize) return 0;
     return isMain ? mainSectionCounts[static_cast<std::size_t>(c - 1)]
                   : branchSectionCounts[static_cast<std::size_t>(c - 1)];
 }
