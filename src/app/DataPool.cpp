@@ -1,7 +1,12 @@
 #include "app/DataPool.h"
 
 #include "app/KV_SfxFactory.h"
+#include "definitions/MetaSquadSpeedEnum.h"
+#include "definitions/ModelAnimEnum.h"
 #include "definitions/ModelAttackEnum.h"
+#include "definitions/ModelCampaignEnum.h"
+#include "definitions/ModelEquipementEnum.h"
+#include "definitions/ModelProjectileEffectEnum.h"
 #include "definitions/ModelStatsEnum.h"
 #include "effects/AuraEnum.h"
 #include "effects/DieEffectEnum.h"
@@ -32,10 +37,20 @@ void DataPool::prepareGameData(std::string* loadError) {
     OnStartEffectEnum::instance();
     StatsModifierEnum::instance();
     TimedEffectEnum::instance();
+    ModelAnimEnum::instance();
+    MetaSquadSpeedEnum::instance();
+    ModelProjectileEffectEnum::instance();
+    ModelEquipementEnum::instance();
     KV_SfxFactory::instance();
+    ModelCampaignEnum::instance();
 }
 
 void DataPool::releaseGameData() {
+    ModelCampaignEnum::destroyInstance();
+    ModelEquipementEnum::destroyInstance();
+    ModelProjectileEffectEnum::destroyInstance();
+    MetaSquadSpeedEnum::destroyInstance();
+    ModelAnimEnum::destroyInstance();
     TimedEffectEnum::destroyInstance();
     StatsModifierEnum::destroyInstance();
     OnStartEffectEnum::destroyInstance();

@@ -1,11 +1,14 @@
 #include "model/MetaStatsList.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "definitions/DefinitionText.h"
+#include "definitions/ModelEquipement.h"
 #include "definitions/ModelStats.h"
 #include "definitions/ModelStatsEnum.h"
 #include "engine/PlistValue.h"
+#include "model/MetaPlayerEquipement.h"
 
 MetaStatsList::MetaStatsList() = default;
 
@@ -37,6 +40,17 @@ void MetaStatsList::RemoveValue(int amount, const ModelStats* kind) {
 
 void MetaStatsList::SetValue(int amount, const ModelStats* kind) {
     if (kind) setValueOfId(kind->id, amount);
+}
+
+void MetaStatsList::FeedFromPlayerEquipement(const MetaPlayerEquipement* loadout) {
+    if (!loadout) return;
+    for (const auto& kind : ModelStatsEnum::ALL) {
+        if (kind->id < 1 || kind->id > COUNT) continue;
+        long long total = 0;
+        for (int slot = 0; slot < MetaPlayerEquipement::SLOT_COUNT; ++slot)
+            total += loadout->definitionAt(slot)->stats->GetStatsValue(kind.get());
+        SetValue(static_cast<int>(std::clamp<long long>(total, INT_MIN, INT_MAX)), kind.get());
+    }
 }
 
 int MetaStatsList::readSlot(int id) const { return GetStatsValue(ModelStatsEnum::STATES[id]); }

@@ -9,6 +9,7 @@
 namespace engine {
 class PlistValue;
 }
+class MetaPlayerEquipement;
 class ModelStats;
 
 class MetaStatsList : public engine::Ref {
@@ -25,6 +26,10 @@ public:
     void AddValue(int amount, const ModelStats* kind);
     void RemoveValue(int amount, const ModelStats* kind);
     void SetValue(int amount, const ModelStats* kind);
+
+    // For every stat kind of ModelStatsEnum::ALL, the sum of that stat over the loadout's five
+    // definitions. Kinds whose id lies outside 1 to 20 are skipped.
+    void FeedFromPlayerEquipement(const MetaPlayerEquipement* loadout);
 
     // By stat id directly (1 to 20); outside that range reads 0 and writes nothing.
     int valueOfId(int id) const;

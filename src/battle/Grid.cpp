@@ -1,0 +1,67 @@
+#include "battle/Grid.h"
+
+namespace {
+// The player's side number in battle, the value the battle's team 1 carries.
+constexpr int kTeam1 = 1;
+}  // namespace
+
+void Grid::Init() {
+    cases.clear();
+    cases.reserve(static_cast<std::size_t>(COLUMNS) * ROWS);
+    for (int row = 0; row < ROWS; ++row)
+        for (int column = 0; column < COLUMNS; ++column)
+            cases.push_back(engine::adopt(new GridCase(GridPos(column, row))));
+}
+
+GridCase* Grid::GetCaseFromPos(int column, int row) const {
+    if (column < 0 || column >= COLUMNS || row < 0 || row >= ROWS) return nullptr;
+    const std::size_t index = static_cast<std::size_t>(row) * COLUMNS + static_cast<std::size_t>(column);
+    return index < cases.size() ? cases[index].get() : nullptr;
+}
+
+engine::Vec2 Grid::gridCasePosition(const GridCase* gridCase) {
+    if (!gridCase) return {};
+    return {static_cast<float>(gridCase->pos.x) * CASE_WIDTH,
+            static_cast<float>(gridCase->pos.y) * CASE_HEIGHT};
+}
+
+bool Grid::CheckMoveCase(const GridCase* gridCase) {
+    return gridCase && !gridCase->occupant;
+}
+
+bool Grid::CheckMoveSupGridCase(const GridCase* gridCase, const KV_Actor* actor) {
+    return gridCase && (!gridCase->occupant || gridCase->occupant == actor);
+}
+
+KV_Actor* Grid::CheckAttackCase(int team, const GridCase* gridCase) const {
+    if (!gridCase || !gridCase->occupant || !teamOf) return nullptr;
+    return teamOf(gridCase->occupant) != team ? gridCase->occupant : nullptr;
+}
+
+GridPos Grid::ReturnFreePosition(int column, int team) const {
+    // A block starts at column 42 at most: 43 is refused although its three columns would fit.
+    if (column < 0 || column > LAST_BLOCK_COLUMN) return {-1, -1};
+    for (int k = 0; k < BLOCK_COLUMNS; ++k) {
+        // Team 1 faces higher columns, so its front is the block's last column.
+        const int i = team == kTeam1 ? BLOCK_COLUMNS - 1 - k : k;
+        for (int row = 0; row < ROWS; ++row)
+            if (CheckMoveCase(GetCaseFromPos(column + i, row))) return {i, row};
+    }
+    return {-1, -1};
+}
+
+GridCase* Grid::FindNearestFreeCaseInColumn(const GridCase* from, int column) const {
+    if (!from) return nullptr;
+    const int y = from->pos.y;
+    for (int k = 0; k < ROWS; ++k) {
+        if (y + k < ROWS) {
+            GridCase* above = GetCaseFromPos(column, y + k);
+            if (CheckMoveCase(above)) return above;
+        }
+        if (y - k >= 0) {
+            GridCase* below = GetCaseFromPos(column, y - k);
+            if (CheckMoveCase(below)) return below;
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,32 @@
+#include "definitions/ModelCampaignSection.h"
+
+ModelCampaignSection::ModelCampaignSection(int number, std::string nameTextId, engine::Vec2 mapPoint,
+                                           engine::Vec2 listPicturePoint, float pictureScale,
+                                           const StoryImages& storyImages, std::string storyTextId,
+                                           std::string victoryTextId, int firstWinGold,
+                                           const RewardItems& rewardItems, int repeatGold,
+                                           std::string armyText)
+    : number(number),
+      nameTextId(std::move(nameTextId)),
+      mapPoint(mapPoint),
+      listPicturePoint(listPicturePoint),
+      pictureScale(pictureScale),
+      storyImages(storyImages),
+      storyTextId(std::move(storyTextId)),
+      victoryTextId(std::move(victoryTextId)),
+      firstWinGold(firstWinGold),
+      rewardItems(rewardItems),
+      repeatGold(repeatGold),
+      armyText(std::move(armyText)) {}
+
+int ModelCampaignSection::GetStoryImageCount() const {
+    int n = 0;
+    while (n < STORY_IMAGE_COUNT && storyImages[static_cast<std::size_t>(n)].imgId != 0) ++n;
+    return n;
+}
+
+int ModelCampaignSection::GetRewardItemCount() const {
+    int n = 0;
+    while (n < REWARD_COUNT && rewardItems[static_cast<std::size_t>(n)]) ++n;
+    return n;
+}

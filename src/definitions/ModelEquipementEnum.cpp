@@ -1,0 +1,99 @@
+#include "definitions/ModelEquipementEnum.h"
+
+#include "definitions/DefinitionSection.h"
+#include "definitions/DefinitionText.h"
+#include "definitions/ModelAttackEnum.h"
+#include "definitions/ModelProjectileEffectEnum.h"
+
+DefinitionTable<ModelEquipement, 500> ModelEquipementEnum::EQUIPMENT;
+std::vector<engine::RefPtr<ModelEquipement>> ModelEquipementEnum::ALL;
+
+namespace {
+// Positions of the "gatherInfo" record.
+enum GatherInfo {
+    ID = 0,
+    RARITY = 1,
+    TYPE = 2,
+    GENRE = 3,
+    LARGEUR = 4,
+    HAUTEUR = 5,
+    NAME_ID = 6,
+    DETAILS_ID = 7,
+    PROJECTILE = 8,
+    ATTACK = 9,
+    SPARE10 = 10,
+    CASTER = 11,
+    FIRST_STAT = 12,  // twenty stats, 12 to 31
+    SPARE32 = 32,
+    RANGE = 33,
+    DEFENSE = 34,
+    VALUE = 35,
+    PICTURE = 36,
+    RELOAD = 37,
+    MELEE_SOUND = 38,
+};
+
+// An attack slot that names no attack gives the default attack, which the battle treats as none.
+ModelAttack* attackInSlot(int slot) {
+    ModelAttack* a = ModelAttackEnum::MODELATTACK[slot];
+    return a ? a : ModelAttackEnum::MODELATTACK[0];
+}
+}  // namespace
+
+ModelEquipementEnum::ModelEquipementEnum() {
+    // The default entry and every record point at entries of these registries.
+    ModelAttackEnum::instance();
+    ModelProjectileEffectEnum::instance();
+
+    EQUIPMENT.store(0, CreateModelEquip(-1, ModelEquipement::RARITY_COMMUN, ModelEquipement::TYPE_CREATURE,
+                                        ModelEquipement::GENRE_1HAND, 0, 0, "-", "-",
+                                        ModelProjectileEffectEnum::MODELPROJECTILEEFFECT[0],
+                                        ModelAttackEnum::MODELATTACK[0], 0, 3, false, 0, 0, 0, 0, 0, 0, {})
+                           .get());
+    int position = 0;
+    forEachRecord("ModelEquipementEnum", "equipments", [&position](const engine::PlistValue& r) {
+        std::vector<std::string> info;
+        split(r.textOf("gatherInfo"), "#", info);
+        auto at = [&info](int i) { return _ToInt(pieceAt(info, static_cast<std::size_t>(i))); };
+        std::array<int, MetaStatsList::COUNT> stats{};
+        for (int i = 0; i < MetaStatsList::COUNT; ++i)
+            stats[static_cast<std::size_t>(i)] = at(FIRST_STAT + i);
+        engine::RefPtr<ModelEquipement> e = CreateModelEquip(
+            at(ID), at(RARITY), at(TYPE), at(GENRE), at(LARGEUR), at(HAUTEUR), pieceAt(info, NAME_ID),
+            pieceAt(info, DETAILS_ID), ModelProjectileEffectEnum::GetFromSlot(at(PROJECTILE)),
+            attackInSlot(at(ATTACK)), at(SPARE10), at(MELEE_SOUND), at(CASTER) == 1, at(SPARE32), at(RANGE),
+            at(DEFENSE), at(VALUE), at(PICTURE), at(RELOAD), stats);
+        // From the 500th record on there is no slot left; the piece is still found by its id.
+        EQUIPMENT.store(++position, e.get());
+    });
+}
+
+ModelEquipementEnum::~ModelEquipementEnum() {
+    EQUIPMENT.clear();
+    ALL.clear();
+}
+
+ModelEquipement* ModelEquipementEnum::GetFromId(int id) {
+    if (!_instance) instance();  // a look-up never returns null, even before the definitions load
+    for (const auto& e : ALL)
+        if (e->id == id) return e.get();
+    return EQUIPMENT[0];
+}
+
+bool ModelEquipementEnum::IsInSlot(const ModelEquipement* definition, int slot) {
+    const ModelEquipement* named = EQUIPMENT[slot];
+    return definition && named && named->id != -1 && named->id == definition->id;
+}
+
+engine::RefPtr<ModelEquipement> ModelEquipementEnum::CreateModelEquip(
+    int id, int rarity, int type, int genre, int largeur, int hauteur, const std::string& nameId,
+    const std::string& detailsId, ModelProjectileEffect* projectile, ModelAttack* attack, int spare10,
+    int meleeSoundKind, bool caster, int spare32, int range, int defense, int value, int picture,
+    int reloadTime, const std::array<int, MetaStatsList::COUNT>& stats) {
+    engine::RefPtr<ModelEquipement> e = engine::adopt(
+        new ModelEquipement(id, rarity, type, genre, largeur, hauteur, nameId, detailsId, projectile, attack,
+                            spare10, meleeSoundKind, caster, spare32, range, defense, value, picture,
+                            reloadTime, engine::adopt(new MetaStatsList(stats)).get()));
+    if (id != -1) ALL.push_back(e);
+    return e;
+}

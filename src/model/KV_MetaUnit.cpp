@@ -1,0 +1,112 @@
+#include "model/KV_MetaUnit.h"
+
+#include "app/KV_TextFactory.h"
+#include "definitions/DefinitionText.h"
+#include "definitions/MetaSquadSpeedEnum.h"
+#include "definitions/ModelAnimEnum.h"
+#include "definitions/ModelEquipementEnum.h"
+
+namespace {
+MetaSquadSpeed* holdSpeed() {
+    MetaSquadSpeedEnum::instance();
+    return MetaSquadSpeedEnum::SPEED_HOLD;
+}
+}  // namespace
+
+KV_MetaUnit::KV_MetaUnit(int id)
+    : position(-1, -1),
+      id(id),
+      availableCount(0),
+      builtCount(0),
+      name(KV_TextFactory::GetMsg("DEFAULT_UNIT_NAME")),
+      speed(holdSpeed()),
+      animSet(ModelAnimEnum::GetFromSlot(0)),
+      loadout(engine::adopt(new MetaPlayerEquipement())) {}
+
+KV_MetaUnit::~KV_MetaUnit() = default;
+
+void KV_MetaUnit::Copy(const KV_MetaUnit& other) {
+    id = other.id;
+    position = other.position;
+    speed = other.speed;
+    name = other.name;
+    availableCount = other.availableCount;
+    builtCount = other.builtCount;
+    animSet = ModelAnimEnum::GetFromId(other.animSet->id);
+    loadout->Copy(*other.loadout);
+}
+
+void KV_MetaUnit::Decode(const std::string& text, const Inventory& creatureInventory,
+                         const Inventory& otherInventory) {
+    std::vector<std::string> fields;
+    split(text, SEPARATOR, fields);
+    id = _ToInt(pieceAt(fields, 0));
+    name = pieceAt(fields, 1);
+    availableCount = _ToInt(pieceAt(fields, 2));
+    builtCount = _ToInt(pieceAt(fields, 3));
+    loadout->Decode(pieceAt(fields, 4));
+
+    for (const auto& item : creatureInventory)
+        if (item && item->definition->id == loadout->get_creatureEquip()->definition->id)
+            loadout->set_creatureEquip(item.get());
+    for (const auto& item : otherInventory) {
+        if (!item) continue;
+        const int itemId = item->definition->id;
+        if (itemId == loadout->get_weaponEquip()->definition->id) loadout->set_weaponEquip(item.get());
+        if (itemId == loadout->get_shieldEquip()->definition->id) loadout->set_shieldEquip(item.get());
+        if (itemId == loadout->get_armorEquip()->definition->id) loadout->set_armorEquip(item.get());
+        if (itemId == loadout->get_specialEquip()->definition->id) loadout->set_specialEquip(item.get());
+    }
+}
+
+std::string KV_MetaUnit::Encode() const {
+    return std::to_string(id) + SEPARATOR + name + SEPARATOR + std::to_string(availableCount) + SEPARATOR +
+           std::to_string(builtCount) + SEPARATOR + loadout->Encode();
+}
+
+namespace {
+// The set each artillery piece uses, by the piece's position in the equipment table.
+struct ArtillerySet {
+    int equipmentSlot, animSet;
+};
+constexpr ArtillerySet kArtillery[] = {{4, 21},  {5, 1},   {6, 30}, {14, 3},
+                                       {15, 12}, {16, 16}, {17, 5}, {25, 8}};
+
+// Humanoid sets: one row per weapon test, in the order the tests override each other; columns
+// horse, boar, on foot.
+enum Mount { HORSE, BOAR, FOOT };
+constexpr int kOneHand[] = {25, 19, 26};
+constexpr int kTwoHand[] = {13, 28, 27};
+constexpr int kSpear[] = {2, 29, 4};
+constexpr int kStaff[] = {20, 18, 6};
+constexpr int kPistol[] = {23, 22, 24};
+constexpr int kBow[] = {17, 11, 31};
+constexpr int kMusket[] = {9, 10, 14};
+}  // namespace
+
+void KV_MetaUnit::ChooseAnimSet() {
+    const MetaEquipement* creature = loadout->get_creatureEquip();
+    if (creature->isArtillery()) {
+        // An artillery piece the table does not list keeps whatever set it had.
+        for (const auto& a : kArtillery)
+            if (ModelEquipementEnum::IsInSlot(creature->definition.get(), a.equipmentSlot))
+                animSet = ModelAnimEnum::GetFromSlot(a.animSet);
+        return;
+    }
+    const MetaEquipement* special = loadout->get_specialEquip();
+    const Mount mount = special->isHorse() ? HORSE : special->isBoar() ? BOAR : FOOT;
+    const MetaEquipement* weapon = loadout->get_weaponEquip();
+    // A unit being created counts as one-handed, and so does a placed unit whose weapon item is
+    // marked with the quantity -1.
+    const bool oneHand =
+        weapon->is1Hand() || id == ID_NEW || (id != ID_EMPTY && id != ID_COVERED && weapon->quantity == -1);
+    const int* row = nullptr;
+    if (oneHand) row = kOneHand;
+    if (weapon->is2Hand()) row = kTwoHand;
+    if (weapon->isSpear()) row = kSpear;
+    if (weapon->isStaff()) row = kStaff;
+    if (weapon->isPistol()) row = kPistol;
+    if (weapon->isBow()) row = kBow;
+    if (weapon->isMusket()) row = kMusket;
+    if (row) animSet = ModelAnimEnum::GetFromSlot(row[mount]);
+}

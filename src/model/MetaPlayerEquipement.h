@@ -1,0 +1,102 @@
+#pragma once
+// A loadout: the five equipment slots of one unit type, and every value a unit draws from them
+// (size on the squad grid, cost, range, defence, reload time, attack and resistance values, attack,
+// projectile, special effects). Setting a slot copies the item into the slot's own object, never
+// sharing the caller's; the stat list always equals the sum of the five definitions.
+#include <string>
+
+#include "engine/Ref.h"
+#include "engine/RefPtr.h"
+#include "model/MetaEquipement.h"
+#include "model/MetaStatsList.h"
+
+class ModelAttack;
+class ModelProjectileEffect;
+
+class MetaPlayerEquipement : public engine::Ref {
+public:
+    static inline const std::string SEPARATOR = "[PE]";
+
+    // Five empty items.
+    MetaPlayerEquipement();
+    // Copies of the five items; a null item is the empty item.
+    MetaPlayerEquipement(const MetaEquipement* creature, const MetaEquipement* weapon,
+                         const MetaEquipement* shield, const MetaEquipement* armor,
+                         const MetaEquipement* special);
+    ~MetaPlayerEquipement() override;
+
+    MetaEquipement* get_creatureEquip() const { return creatureEquip.get(); }
+    MetaEquipement* get_weaponEquip() const { return weaponEquip.get(); }
+    MetaEquipement* get_shieldEquip() const { return shieldEquip.get(); }
+    MetaEquipement* get_armorEquip() const { return armorEquip.get(); }
+    MetaEquipement* get_specialEquip() const { return specialEquip.get(); }
+    // The per-kind sums of the five definitions' stats.
+    MetaStatsList* get_stats() const { return stats.get(); }
+
+    // A null item empties the slot.
+    void set_creatureEquip(const MetaEquipement* item);
+    void set_weaponEquip(const MetaEquipement* item);
+    void set_shieldEquip(const MetaEquipement* item);
+    void set_armorEquip(const MetaEquipement* item);
+    void set_specialEquip(const MetaEquipement* item);
+    void Copy(const MetaPlayerEquipement& other);
+
+    int get_largeur() const;
+    int get_hauteur() const;
+    int get_Value() const;
+    int get_Range() const;
+    int get_Defense() const;
+    int get_reloadTime() const;
+
+    int get_SlashAttack() const;
+    int get_BluntAttack() const;
+    int get_PierceAttack() const;
+    int get_ExplosionAttack() const;
+    int get_FireAttack() const;
+    int get_IceAttack() const;
+    int get_PoisonAttack() const;
+    int get_LightningAttack() const;
+    int get_DarkAttack() const;
+    int get_HolyAttack() const;
+    int get_SlashResist() const;
+    int get_BluntResist() const;
+    int get_PierceResist() const;
+    int get_ExplosionResist() const;
+    int get_FireResist() const;
+    int get_IceResist() const;
+    int get_PoisonResist() const;
+    int get_LightningResist() const;
+    int get_DarkResist() const;
+    int get_HolyResist() const;
+    // New arrays of the ten attack sums and the ten resistance sums, slash to holy; the caller owns
+    // them (delete[]).
+    int* new_GetAtkStatesArry() const;
+    int* new_GetRssStatesArry() const;
+
+    // The creature's attack, or the weapon's when the creature has none (the default attack).
+    ModelAttack* get_attack() const;
+    // The creature's projectile, else the special piece's, else the weapon's.
+    ModelProjectileEffect* get_effect() const;
+
+    // "creature[PE]weapon[PE]shield[PE]armour[PE]special", each an item record. A missing item reads
+    // as empty text.
+    void Decode(const std::string& text);
+    std::string Encode() const;
+
+    // The definitions of the five slots in the order creature, weapon, shield, armour, special.
+    const ModelEquipement* definitionAt(int slot) const;
+    static constexpr int SLOT_COUNT = 5;
+
+private:
+    void refreshStats();
+    int sumOfStat(int id) const;
+    template <class Value>
+    int sum(Value value) const;
+
+    engine::RefPtr<MetaEquipement> shieldEquip;
+    engine::RefPtr<MetaEquipement> weaponEquip;
+    engine::RefPtr<MetaEquipement> creatureEquip;
+    engine::RefPtr<MetaEquipement> armorEquip;
+    engine::RefPtr<MetaEquipement> specialEquip;
+    engine::RefPtr<MetaStatsList> stats;
+};

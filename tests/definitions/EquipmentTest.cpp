@@ -1,0 +1,214 @@
+#include <string>
+
+#include "DefinitionFixture.h"
+#include "EquipmentRecords.h"
+#include "definitions/ModelAttackEnum.h"
+#include "definitions/ModelEquipementEnum.h"
+#include "definitions/ModelProjectileEffectEnum.h"
+#include "definitions/ModelStatsEnum.h"
+
+namespace {
+using records::text;
+
+std::string piece(const std::string& gatherInfo, const std::string& effects = "") {
+    return "<dict>" + text("gatherInfo", gatherInfo) + text("arrSpecialEffect", effects) + "</dict>";
+}
+std::string projectiles() {
+    return "<key>ModelProjectileEffect</key><dict><key>ModelProjectileEffects</key><array><dict>" +
+           text("id", "4") + text("effectType", "0") + "</dict></array></dict>";
+}
+void buildRegistries() {
+    ModelStatsEnum::instance();
+    ModelAttackEnum::instance();
+    ModelProjectileEffectEnum::instance();
+    ModelEquipementEnum::instance();
+}
+}  // namespace
+
+using Equipment = DefinitionTest;
+
+TEST_F(Equipment, AFullRecordFillsEveryFieldFromItsPosition) {
+    // Position p holds a value that tells p apart: stats are 100 + their stat id.
+    const std::string info =
+        "2041#3#1#6#2#3#ID_EQ_2041_NAME#ID_EQ_2041_DESC#4#7#10#1#"
+        "101#102#103#104#105#106#107#108#109#110#111#112#113#114#115#116#117#118#119#120#"
+        "32#33#34#35#36#37#6";
+    useDefinitions(records::stats() + projectiles() + records::equipment(piece(info)));
+    buildRegistries();
+
+    ModelEquipement* e = ModelEquipementEnum::EQUIPMENT[1];
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->id, 2041);
+    EXPECT_EQ(e->rarity, ModelEquipement::RARITY_RARE);
+    EXPECT_EQ(e->type, ModelEquipement::TYPE_WEAPON);
+    EXPECT_EQ(e->genre, ModelEquipement::GENRE_SPEAR);
+    EXPECT_EQ(e->largeur, 2);
+    EXPECT_EQ(e->hauteur, 3);
+    EXPECT_EQ(e->nameId, "ID_EQ_2041_NAME");
+    EXPECT_EQ(e->detailsId, "ID_EQ_2041_DESC");
+    EXPECT_EQ(e->projectile, ModelProjectileEffectEnum::MODELPROJECTILEEFFECT[4]);
+    EXPECT_EQ(e->attack, ModelAttackEnum::MODELATTACK[7]);
+    EXPECT_EQ(e->spare10, 10);
+    EXPECT_TRUE(e->caster);
+    for (int id = 1; id <= 20; ++id) EXPECT_EQ(e->stats->valueOfId(id), 100 + id) << id;
+    EXPECT_EQ(e->spare32, 32);
+    EXPECT_EQ(e->range, 33);
+    EXPECT_EQ(e->defense, 34);
+    EXPECT_EQ(e->value, 35);
+    EXPECT_EQ(e->picture, 36);
+    EXPECT_EQ(e->reloadTime, 37);
+    EXPECT_EQ(e->get_reloadTime(), 37);
+    EXPECT_EQ(e->meleeSoundKind, ModelEquipement::MELEE_SOUND_SPEAR);
+    EXPECT_EQ(ModelEquipementEnum::GetFromId(2041), e);
+}
+
+TEST_F(Equipment, TheDefaultEntryIsTheEmptyItem) {
+    useDefinitions("");
+    buildRegistries();
+    ModelEquipement* none = ModelEquipementEnum::EQUIPMENT[0];
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->id, -1);
+    EXPECT_EQ(none->rarity, ModelEquipement::RARITY_COMMUN);
+    EXPECT_EQ(none->type, 0);
+    EXPECT_EQ(none->genre, ModelEquipement::GENRE_1HAND);
+    EXPECT_EQ(none->meleeSoundKind, 3);
+    EXPECT_EQ(none->nameId, "-");
+    EXPECT_EQ(none->detailsId, "-");
+    EXPECT_EQ(none->largeur + none->hauteur + none->value + none->defense + none->range + none->reloadTime,
+              0);
+    EXPECT_FALSE(none->caster);
+    for (int v : none->stats->values()) EXPECT_EQ(v, 0);
+    EXPECT_EQ(none->projectile, ModelProjectileEffectEnum::MODELPROJECTILEEFFECT[0]);
+    EXPECT_EQ(none->attack, ModelAttackEnum::MODELATTACK[0]);
+    EXPECT_TRUE(ModelEquipementEnum::ALL.empty());
+    EXPECT_EQ(ModelEquipementEnum::GetFromId(-1), none);
+    EXPECT_EQ(ModelEquipementEnum::GetFromId(1001), none);
+}
+
+TEST_F(Equipment, RecordsFillTheTableByPositionWhateverTheirIds) {
+    useDefinitions(records::equipment(piece("1001") + piece("-1#4") + piece("250") + piece("1001#2")));
+    buildRegistries();
+    struct Case {
+        int slot, id, rarity;
+    };
+    const Case cases[] = {{1, 1001, 0}, {2, -1, 4}, {3, 250, 0}, {4, 1001, 2}};
+    for (const auto& c : cases) {
+        ASSERT_NE(ModelEquipementEnum::EQUIPMENT[c.slot], nullptr) << c.slot;
+        EXPECT_EQ(ModelEquipementEnum::EQUIPMENT[c.slot]->id, c.id) << c.slot;
+        EXPECT_EQ(ModelEquipementEnum::EQUIPMENT[c.slot]->rarity, c.rarity) << c.slot;
+    }
+    EXPECT_EQ(ModelEquipementEnum::EQUIPMENT[5], nullptr);
+    // The record of id -1 has its slot but is not in ALL; a duplicate id finds the first record.
+    EXPECT_EQ(ModelEquipementEnum::ALL.size(), 3u);
+    EXPECT_EQ(ModelEquipementEnum::GetFromId(250), ModelEquipementEnum::EQUIPMENT[3]);
+    EXPECT_EQ(ModelEquipementEnum::GetFromId(1001), ModelEquipementEnum::EQUIPMENT[1]);
+    EXPECT_EQ(ModelEquipementEnum::GetFromId(-1), ModelEquipementEnum::EQUIPMENT[0]);
+}
+
+TEST_F(Equipment, RecordsFromThe500thOnAreFoundByIdButHaveNoSlot) {
+    std::string list;
+    for (int k = 1; k <= 501; ++k) list += piece(std::to_string(10000 + k));
+    useDefinitions(records::equipment(list));
+    buildRegistries();
+    ASSERT_NE(ModelEquipementEnum::EQUIPMENT[499], nullptr);
+    EXPECT_EQ(ModelEquipementEnum::EQUIPMENT[499]->id, 10499);
+    EXPECT_EQ(ModelEquipementEnum::EQUIPMENT[500], nullptr);
+    EXPECT_EQ(ModelEquipementEnum::ALL.size(), 501u);
+    EXPECT_EQ(ModelEquipementEnum::GetFromId(10500)->id, 10500);
+    EXPECT_EQ(ModelEquipementEnum::GetFromId(10501)->id, 10501);
+}
+
+TEST_F(Equipment, ShortOrBrokenRecordsReadMissingPositionsAsZeroAndBadSlotsAsNone) {
+    struct Case {
+        const char* info;
+        int id, rarity, genre, value, meleeSound;
+        const char* name;
+        int attackSlot;  // the attack the piece ends up with
+        bool caster;
+    };
+    const Case cases[] = {
+        {"5#2", 5, 2, 0, 0, 0, "", 0, false},
+        {"", 0, 0, 0, 0, 0, "", 0, false},
+        {"x#y#z", 0, 0, 0, 0, 0, "", 0, false},
+        // attack slot 27 is empty and 99 is outside the table: both give the default attack
+        {"6#1#1#1#0#0#N#D#0#27#0#2", 6, 1, 1, 0, 0, "N", 0, false},
+        {"7#1#1#1#0#0#N#D#-3#99#0#1", 7, 1, 1, 0, 0, "N", 0, true},
+        {"8#1#1#1#0#0#N#D#0#5#0#1#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#12", 8, 1, 1, 12, 0, "N", 5,
+         true},
+        // runs of "#" cut as one, so the 7 lands on position 1
+        {"9###########################################7", 9, 7, 0, 0, 0, "", 0, false},
+    };
+    std::string list;
+    for (const auto& c : cases) list += piece(c.info);
+    useDefinitions(records::equipment(list));
+    buildRegistries();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        ModelEquipement* e = ModelEquipementEnum::EQUIPMENT[static_cast<int>(i) + 1];
+        ASSERT_NE(e, nullptr) << c.info;
+        EXPECT_EQ(e->id, c.id) << c.info;
+        EXPECT_EQ(e->rarity, c.rarity) << c.info;
+        EXPECT_EQ(e->genre, c.genre) << c.info;
+        EXPECT_EQ(e->value, c.value) << c.info;
+        EXPECT_EQ(e->meleeSoundKind, c.meleeSound) << c.info;
+        EXPECT_EQ(e->nameId, c.name) << c.info;
+        EXPECT_EQ(e->attack, ModelAttackEnum::MODELATTACK[c.attackSlot]) << c.info;
+        EXPECT_EQ(e->projectile, ModelProjectileEffectEnum::MODELPROJECTILEEFFECT[0]) << c.info;
+        EXPECT_EQ(e->caster, c.caster) << c.info;
+    }
+}
+
+TEST_F(Equipment, GenreQueries) {
+    struct Case {
+        int genre;
+        bool range, artillery, elemental;
+    };
+    const Case cases[] = {
+        {ModelEquipement::GENRE_1HAND, false, false, false},
+        {ModelEquipement::GENRE_BOW, true, false, false},
+        {ModelEquipement::GENRE_MUSKET, true, false, false},
+        {ModelEquipement::GENRE_PISTOL, true, false, false},
+        {ModelEquipement::GENRE_SPEAR, false, false, false},
+        {ModelEquipement::GENRE_STAFF, false, false, false},
+        {ModelEquipement::GENRE_ARTILLERY_9CASE, false, true, false},
+        {ModelEquipement::GENRE_ARTILLERY_6CASE, false, true, false},
+        {ModelEquipement::GENRE_ARTILLERY_3CASE, false, true, false},
+        {ModelEquipement::GENRE_ARTILLERY_1CASE, false, false, false},
+        {ModelEquipement::GENRE_CREATURE_HUMAN, false, false, false},
+        {ModelEquipement::GENRE_CREATURE_GOLEM, false, false, false},
+        {ModelEquipement::GENRE_CREATURE_FIREELEMENTAL, false, false, true},
+        {ModelEquipement::GENRE_CREATURE_WATERELEMENTAL, false, false, true},
+        {ModelEquipement::GENRE_CREATURE_POISONELEMENTAL, false, false, true},
+        {ModelEquipement::GENRE_CREATURE_THUNDERELEMENTAL, false, false, true},
+        {ModelEquipement::GENRE_CREATURE_OCTOPOD, false, false, false},
+        {ModelEquipement::GENRE_CREATURE_ALL, false, false, true},
+    };
+    std::string list;
+    for (const auto& c : cases) list += piece("1#1#0#" + std::to_string(c.genre));
+    useDefinitions(records::equipment(list));
+    buildRegistries();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const ModelEquipement* e = ModelEquipementEnum::EQUIPMENT[static_cast<int>(i) + 1];
+        EXPECT_EQ(e->IsRange(), cases[i].range) << cases[i].genre;
+        EXPECT_EQ(e->isArtillery(), cases[i].artillery) << cases[i].genre;
+        EXPECT_EQ(e->isElemental(), cases[i].elemental) << cases[i].genre;
+        EXPECT_FALSE(e->IsMythic()) << cases[i].genre;
+    }
+}
+
+TEST(EquipmentRarity, ColoursAndTexts) {
+    struct Case {
+        int rarity;
+        engine::Color3B colour;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, {255, 255, 255}, "ID_COMMUN_TEXT"}, {2, {9, 205, 7}, "ID_UNCOMMUN_TEXT"},
+        {3, {4, 204, 254}, "ID_RARE_TEXT"},     {4, {135, 16, 247}, "ID_LEGENDARY_TEXT"},
+        {5, {255, 153, 0}, "ID_COMMUN_TEXT"},   {0, {255, 255, 255}, "ID_COMMUN_TEXT"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ModelEquipement::RarityColor(c.rarity), c.colour) << c.rarity;
+        EXPECT_STREQ(ModelEquipement::RarityTextId(c.rarity), c.text) << c.rarity;
+    }
+}
