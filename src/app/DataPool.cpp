@@ -27,6 +27,10 @@ void DataPool::prepareGameData(std::string* loadError) {
     std::string error;
     definitions = engine::PlistReader::readDictionary("config/PrepareData.plist", &error);
     if (loadError) *loadError = error;
+    buildRegistries();
+}
+
+void DataPool::buildRegistries() {
     ModelStatsEnum::instance();
     ModelAttackEnum::instance();
     AuraEnum::instance();

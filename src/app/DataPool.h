@@ -39,6 +39,8 @@ public:
     // later registries rely on. loadError receives one line naming the file and the place when the
     // file could not be read.
     void prepareGameData(std::string* loadError = nullptr);
+    // Builds every registry that does not exist yet from the definitions held now.
+    void buildRegistries();
     // Releases every registry, latest built first, and empties the definitions (a tool loading
     // another data folder, tests); prepareGameData builds them again.
     void releaseGameData();
