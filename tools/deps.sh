@@ -5,7 +5,7 @@ KV_PACKAGES=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libexpat1-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev
   libsdl2-dev libsdl2-mixer-dev fonts-wqy-microhei
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libplist-dev
 )
 
 kv_install_packages() {
