@@ -7,6 +7,14 @@
 #include "definitions/ModelEquipementEnum.h"
 #include "definitions/ModelProjectileEffectEnum.h"
 #include "definitions/ModelStatsEnum.h"
+#include "effects/AuraEnum.h"
+#include "effects/DieEffectEnum.h"
+#include "effects/OnAttackEffectEnum.h"
+#include "effects/OnKillEffectEnum.h"
+#include "effects/OnRaiseUndeadEnum.h"
+#include "effects/OnStartEffectEnum.h"
+#include "effects/StatsModifierEnum.h"
+#include "effects/TimedEffectEnum.h"
 #include "engine/Director.h"
 #include "engine/PlistReader.h"
 
@@ -20,6 +28,14 @@ void DataPool::prepareGameData(std::string* loadError) {
     if (loadError) *loadError = error;
     ModelStatsEnum::instance();
     ModelAttackEnum::instance();
+    AuraEnum::instance();
+    DieEffectEnum::instance();
+    OnAttackEffectEnum::instance();
+    OnKillEffectEnum::instance();
+    OnRaiseUndeadEnum::instance();
+    OnStartEffectEnum::instance();
+    StatsModifierEnum::instance();
+    TimedEffectEnum::instance();
     ModelAnimEnum::instance();
     MetaSquadSpeedEnum::instance();
     ModelProjectileEffectEnum::instance();
@@ -32,6 +48,14 @@ void DataPool::releaseGameData() {
     ModelProjectileEffectEnum::destroyInstance();
     MetaSquadSpeedEnum::destroyInstance();
     ModelAnimEnum::destroyInstance();
+    TimedEffectEnum::destroyInstance();
+    StatsModifierEnum::destroyInstance();
+    OnStartEffectEnum::destroyInstance();
+    OnRaiseUndeadEnum::destroyInstance();
+    OnKillEffectEnum::destroyInstance();
+    OnAttackEffectEnum::destroyInstance();
+    DieEffectEnum::destroyInstance();
+    AuraEnum::destroyInstance();
     ModelAttackEnum::destroyInstance();
     ModelStatsEnum::destroyInstance();
     definitions = engine::PlistValue::dict();
