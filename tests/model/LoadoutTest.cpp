@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ModelFixture.h"
 #include "model/MetaPlayerEquipement.h"
@@ -175,4 +176,40 @@ TEST_F(Loadout, AnEmptyOrUnholdableFixedSlotMatchesNoItem) {
     ASSERT_EQ(ModelEquipementEnum::EQUIPMENT[107]->id, -1);
     EXPECT_FALSE(item(0, 0)->IsAttackCastWeapon());
     EXPECT_TRUE(item(0, 108)->IsAttackCastWeapon());
+}
+
+TEST_F(Loadout, SpecialEffectsInSlotOrderWithoutEmptySlots) {
+    auto withEffects = [](int id, int type, int genre, const std::string& effects) {
+        records::Piece p = fixture::piece(id, type, genre);
+        p.effects = effects;
+        return p.record();
+    };
+    using E = ModelEquipement;
+    useDefinitions(records::stats() + records::effects() +
+                   records::equipment(withEffects(1001, E::TYPE_CREATURE, 103, "-1[KK]0[KK]8[KK]3") +
+                                      withEffects(2052, E::TYPE_WEAPON, 7, "7[KK]1[KK]8[KK]2") +
+                                      withEffects(3112, E::TYPE_SHIELD, 300, "") +
+                                      withEffects(4151, E::TYPE_ARMOR, 200, "7[KK]2[KK]7[KK]3") +
+                                      withEffects(5235, E::TYPE_SPECIAL, 500, "1[KK]2")));
+    fixture::buildRegistries();
+    MetaPlayerEquipement loadout(item(1, 1).get(), item(1, 2).get(), item(1, 3).get(), item(1, 4).get(),
+                                 item(1, 5).get());
+
+    const std::vector<SpecialEffect*> expected = {
+        TimedEffectEnum::TIME_EFFECT[3],  // the creature's slot 1, its slot 0 being empty
+        StatsModifierEnum::STATS_MODI[1],
+        TimedEffectEnum::TIME_EFFECT[2],
+        StatsModifierEnum::STATS_MODI[2],
+        StatsModifierEnum::STATS_MODI[3],
+        AuraEnum::AURA[2],
+    };
+    for (SpecialEffect* e : expected) ASSERT_NE(e, nullptr);
+    EXPECT_EQ(loadout.get_specialEffect(), expected);
+    // Casting time: -2 (weapon) and -3 (armour); the life modifier does not count.
+    EXPECT_EQ(loadout.get_CastTimeReduction(), -5);
+    // Only the staff reloads: at the pace of its casting effect 2, cooldown 4.
+    EXPECT_EQ(loadout.get_reloadTime(), 4);
+
+    EXPECT_TRUE(MetaPlayerEquipement().get_specialEffect().empty());
+    EXPECT_EQ(MetaPlayerEquipement().get_CastTimeReduction(), 0);
 }

@@ -15,6 +15,9 @@
 #include "definitions/ModelEquipementEnum.h"
 #include "definitions/ModelProjectileEffectEnum.h"
 #include "definitions/ModelStatsEnum.h"
+#include "effects/AuraEnum.h"
+#include "effects/StatsModifierEnum.h"
+#include "effects/TimedEffectEnum.h"
 #include "model/MetaEquipement.h"
 
 namespace fixture {
@@ -120,6 +123,9 @@ inline std::string definitions() {
 inline void buildRegistries() {
     ModelStatsEnum::instance();
     ModelAttackEnum::instance();
+    AuraEnum::instance();
+    StatsModifierEnum::instance();
+    TimedEffectEnum::instance();
     ModelAnimEnum::instance();
     MetaSquadSpeedEnum::instance();
     ModelProjectileEffectEnum::instance();
