@@ -40,6 +40,7 @@ ModelAttack* attackInSlot(int slot) {
     ModelAttack* a = ModelAttackEnum::MODELATTACK[slot];
     return a ? a : ModelAttackEnum::MODELATTACK[0];
 }
+
 // The two "kind[KK]id" pairs of "arrSpecialEffect". A missing piece reads 0, which names no kind,
 // so a record giving one pair only has its second slot empty.
 void readEffects(const std::string& text, SpecialEffect* (&slots)[2]) {

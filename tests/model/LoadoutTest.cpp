@@ -213,3 +213,18 @@ TEST_F(Loadout, SpecialEffectsInSlotOrderWithoutEmptySlots) {
     EXPECT_TRUE(MetaPlayerEquipement().get_specialEffect().empty());
     EXPECT_EQ(MetaPlayerEquipement().get_CastTimeReduction(), 0);
 }
+
+TEST_F(Loadout, StatKindsOutsideOneToTwentyAreSkippedWhenSumming) {
+    // Kinds of id 0 and 21 in the stat section: the sums must still land on ids 1 to 20 only.
+    std::string stats = records::stats();
+    const std::string odd =
+        "<dict>" + records::text("id", "21") + "</dict><dict>" + records::text("id", "0") + "</dict></array>";
+    stats.replace(stats.rfind("</array>"), 8, odd);
+    useDefinitions(stats + records::equipment(fixture::equipment()[1].record()));
+    fixture::buildRegistries();
+    ASSERT_EQ(ModelStatsEnum::ALL.size(), 22u);
+    MetaPlayerEquipement loadout(item(1, 1).get(), nullptr, nullptr, nullptr, nullptr);
+    for (int id = 1; id <= 20; ++id)
+        EXPECT_EQ(loadout.get_stats()->valueOfId(id), id == 1 ? 5 : id == 11 ? 2 : 0) << id;
+    EXPECT_EQ(loadout.get_stats()->valueOfId(21), 0);
+}
