@@ -1,5 +1,7 @@
 #include "app/DataPool.h"
 
+#include <cstdlib>
+
 #include "app/KV_SfxFactory.h"
 #include "definitions/MetaSquadSpeedEnum.h"
 #include "definitions/ModelAnimEnum.h"
@@ -31,6 +33,10 @@ void DataPool::prepareGameData(std::string* loadError) {
 }
 
 void DataPool::buildRegistries() {
+    // The registries' tables are statics of their own, destroyed at exit before the single instances
+    // would be: release the instances first.
+    static const bool releasedAtExit = std::atexit([] { Singleton<DataPool>::instance().releaseGameData(); }) == 0;
+    (void)releasedAtExit;
     ModelStatsEnum::instance();
     ModelAttackEnum::instance();
     AuraEnum::instance();

@@ -4,6 +4,9 @@
 
 #include "definitions/ModelAttack.h"
 #include "definitions/ModelProjectileEffect.h"
+#include "effects/SpecialEffect.h"
+#include "effects/TimedEffect.h"
+#include "effects/TimedEffectEnum.h"
 #include "model/MetaStatsList.h"
 
 engine::Color3B ModelEquipement::RarityColor(int rarity) {
@@ -36,9 +39,9 @@ const char* ModelEquipement::RarityTextId(int rarity) {
 
 ModelEquipement::ModelEquipement(int id, int rarity, int type, int genre, int largeur, int hauteur,
                                  std::string nameId, std::string detailsId, ModelProjectileEffect* projectile,
-                                 ModelAttack* attack, int spare10, int meleeSoundKind, bool caster,
-                                 int spare32, int range, int defense, int value, int picture, int reloadTime,
-                                 MetaStatsList* stats)
+                                 ModelAttack* attack, SpecialEffect* effect0, SpecialEffect* effect1,
+                                 int spare10, int meleeSoundKind, bool caster, int spare32, int range,
+                                 int defense, int value, int picture, int reloadTime, MetaStatsList* stats)
     : id(id),
       defense(defense),
       genre(genre),
@@ -58,11 +61,26 @@ ModelEquipement::ModelEquipement(int id, int rarity, int type, int genre, int la
       stats(stats ? engine::RefPtr<MetaStatsList>(stats) : engine::adopt(new MetaStatsList())),
       projectile(projectile),
       attack(attack),
+      specialEffects{effect0, effect1},
       reloadTime(reloadTime) {}
 
 ModelEquipement::~ModelEquipement() = default;
 
+namespace {
+bool isTimedKind(const std::string& name) {
+    return name == "TimedEffect" || name == "LifeEffect" || name == "TimedDead" || name == "TimedDmg" ||
+           name == "TimedMorphLarva" || name == "TimedStatsBoost";
+}
+}  // namespace
+
 int ModelEquipement::get_reloadTime() const {
+    if (reloadTime > 0) return reloadTime;
+    // Casters reload at the pace of their casting spell.
+    for (const auto& effect : specialEffects) {
+        if (!effect || !isTimedKind(effect->name)) continue;
+        const auto* timed = static_cast<const TimedEffect*>(effect.get());
+        if (TimedEffectEnum::IsCastingTimedEffect(timed->id)) return timed->GetCooldown();
+    }
     return reloadTime;
 }
 

@@ -11,6 +11,7 @@
 class MetaStatsList;
 class ModelAttack;
 class ModelProjectileEffect;
+class SpecialEffect;
 
 class ModelEquipement : public engine::Ref {
 public:
@@ -48,8 +49,9 @@ public:
 
     ModelEquipement(int id, int rarity, int type, int genre, int largeur, int hauteur, std::string nameId,
                     std::string detailsId, ModelProjectileEffect* projectile, ModelAttack* attack,
-                    int spare10, int meleeSoundKind, bool caster, int spare32, int range, int defense,
-                    int value, int picture, int reloadTime, MetaStatsList* stats);
+                    SpecialEffect* effect0, SpecialEffect* effect1, int spare10, int meleeSoundKind,
+                    bool caster, int spare32, int range, int defense, int value, int picture, int reloadTime,
+                    MetaStatsList* stats);
     ~ModelEquipement() override;
 
     // The reload time in turns: the stored one when positive, otherwise the cooldown of the first
@@ -84,5 +86,6 @@ public:
     engine::RefPtr<MetaStatsList> stats;
     engine::RefPtr<ModelProjectileEffect> projectile;  // never null once loaded
     engine::RefPtr<ModelAttack> attack;
+    engine::RefPtr<SpecialEffect> specialEffects[2];  // either slot may be empty
     int reloadTime;
 };

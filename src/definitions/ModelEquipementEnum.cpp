@@ -4,6 +4,8 @@
 #include "definitions/DefinitionText.h"
 #include "definitions/ModelAttackEnum.h"
 #include "definitions/ModelProjectileEffectEnum.h"
+#include "effects/EquipmentEffectSlots.h"
+#include "effects/SpecialEffect.h"
 
 DefinitionTable<ModelEquipement, 500> ModelEquipementEnum::EQUIPMENT;
 std::vector<engine::RefPtr<ModelEquipement>> ModelEquipementEnum::ALL;
@@ -38,6 +40,17 @@ ModelAttack* attackInSlot(int slot) {
     ModelAttack* a = ModelAttackEnum::MODELATTACK[slot];
     return a ? a : ModelAttackEnum::MODELATTACK[0];
 }
+
+// The two "kind[KK]id" pairs of "arrSpecialEffect". A missing piece reads 0, which names no kind,
+// so a record giving one pair only has its second slot empty.
+void readEffects(const std::string& text, SpecialEffect* (&slots)[2]) {
+    slots[0] = slots[1] = nullptr;
+    if (text.empty()) return;
+    std::vector<std::string> pieces;
+    split(text, "[KK]", pieces);
+    for (std::size_t p = 0; p < 2; ++p)
+        slots[p] = EquipmentEffectForSlot(_ToInt(pieceAt(pieces, 2 * p)), _ToInt(pieceAt(pieces, 2 * p + 1)));
+}
 }  // namespace
 
 ModelEquipementEnum::ModelEquipementEnum() {
@@ -48,7 +61,8 @@ ModelEquipementEnum::ModelEquipementEnum() {
     EQUIPMENT.store(0, CreateModelEquip(-1, ModelEquipement::RARITY_COMMUN, ModelEquipement::TYPE_CREATURE,
                                         ModelEquipement::GENRE_1HAND, 0, 0, "-", "-",
                                         ModelProjectileEffectEnum::MODELPROJECTILEEFFECT[0],
-                                        ModelAttackEnum::MODELATTACK[0], 0, 3, false, 0, 0, 0, 0, 0, 0, {})
+                                        ModelAttackEnum::MODELATTACK[0], nullptr, nullptr, 0, 3, false, 0, 0,
+                                        0, 0, 0, 0, {})
                            .get());
     int position = 0;
     forEachRecord("ModelEquipementEnum", "equipments", [&position](const engine::PlistValue& r) {
@@ -58,11 +72,13 @@ ModelEquipementEnum::ModelEquipementEnum() {
         std::array<int, MetaStatsList::COUNT> stats{};
         for (int i = 0; i < MetaStatsList::COUNT; ++i)
             stats[static_cast<std::size_t>(i)] = at(FIRST_STAT + i);
+        SpecialEffect* effects[2];
+        readEffects(r.textOf("arrSpecialEffect"), effects);
         engine::RefPtr<ModelEquipement> e = CreateModelEquip(
             at(ID), at(RARITY), at(TYPE), at(GENRE), at(LARGEUR), at(HAUTEUR), pieceAt(info, NAME_ID),
             pieceAt(info, DETAILS_ID), ModelProjectileEffectEnum::GetFromSlot(at(PROJECTILE)),
-            attackInSlot(at(ATTACK)), at(SPARE10), at(MELEE_SOUND), at(CASTER) == 1, at(SPARE32), at(RANGE),
-            at(DEFENSE), at(VALUE), at(PICTURE), at(RELOAD), stats);
+            attackInSlot(at(ATTACK)), effects[0], effects[1], at(SPARE10), at(MELEE_SOUND), at(CASTER) == 1,
+            at(SPARE32), at(RANGE), at(DEFENSE), at(VALUE), at(PICTURE), at(RELOAD), stats);
         // From the 500th record on there is no slot left; the piece is still found by its id.
         EQUIPMENT.store(++position, e.get());
     });
@@ -87,13 +103,14 @@ bool ModelEquipementEnum::IsInSlot(const ModelEquipement* definition, int slot) 
 
 engine::RefPtr<ModelEquipement> ModelEquipementEnum::CreateModelEquip(
     int id, int rarity, int type, int genre, int largeur, int hauteur, const std::string& nameId,
-    const std::string& detailsId, ModelProjectileEffect* projectile, ModelAttack* attack, int spare10,
-    int meleeSoundKind, bool caster, int spare32, int range, int defense, int value, int picture,
-    int reloadTime, const std::array<int, MetaStatsList::COUNT>& stats) {
+    const std::string& detailsId, ModelProjectileEffect* projectile, ModelAttack* attack,
+    SpecialEffect* effect0, SpecialEffect* effect1, int spare10, int meleeSoundKind, bool caster, int spare32,
+    int range, int defense, int value, int picture, int reloadTime,
+    const std::array<int, MetaStatsList::COUNT>& stats) {
     engine::RefPtr<ModelEquipement> e = engine::adopt(
         new ModelEquipement(id, rarity, type, genre, largeur, hauteur, nameId, detailsId, projectile, attack,
-                            spare10, meleeSoundKind, caster, spare32, range, defense, value, picture,
-                            reloadTime, engine::adopt(new MetaStatsList(stats)).get()));
+                            effect0, effect1, spare10, meleeSoundKind, caster, spare32, range, defense, value,
+                            picture, reloadTime, engine::adopt(new MetaStatsList(stats)).get()));
     if (id != -1) ALL.push_back(e);
     return e;
 }

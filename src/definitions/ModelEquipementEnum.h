@@ -30,9 +30,10 @@ public:
     // stats come last, in stat id order. Appended to ALL unless its id is -1.
     static engine::RefPtr<ModelEquipement> CreateModelEquip(
         int id, int rarity, int type, int genre, int largeur, int hauteur, const std::string& nameId,
-        const std::string& detailsId, ModelProjectileEffect* projectile, ModelAttack* attack, int spare10,
-        int meleeSoundKind, bool caster, int spare32, int range, int defense, int value, int picture,
-        int reloadTime, const std::array<int, MetaStatsList::COUNT>& stats);
+        const std::string& detailsId, ModelProjectileEffect* projectile, ModelAttack* attack,
+        SpecialEffect* effect0, SpecialEffect* effect1, int spare10, int meleeSoundKind, bool caster,
+        int spare32, int range, int defense, int value, int picture, int reloadTime,
+        const std::array<int, MetaStatsList::COUNT>& stats);
 
     ~ModelEquipementEnum() override;
 

@@ -32,7 +32,7 @@ void KV_MetaUnit::Copy(const KV_MetaUnit& other) {
     name = other.name;
     availableCount = other.availableCount;
     builtCount = other.builtCount;
-    animSet = ModelAnimEnum::GetFromId(other.animSet->id);
+    animSet = other.animSet ? ModelAnimEnum::GetFromId(other.animSet->id) : ModelAnimEnum::GetFromSlot(0);
     loadout->Copy(*other.loadout);
 }
 

@@ -8,6 +8,8 @@
 #include "definitions/ModelAttackEnum.h"
 #include "definitions/ModelEquipement.h"
 #include "definitions/ModelProjectileEffectEnum.h"
+#include "effects/SpecialEffect.h"
+#include "effects/StatsModifier.h"
 
 namespace {
 void copyInto(MetaEquipement& slot, const MetaEquipement* item) {
@@ -210,6 +212,24 @@ ModelProjectileEffect* MetaPlayerEquipement::get_effect() const {
     ModelProjectileEffect* special = specialEquip->definition->projectile.get();
     if (special && special != none) return special;
     return weaponEquip->definition->projectile.get();
+}
+
+std::vector<SpecialEffect*> MetaPlayerEquipement::get_specialEffect() const {
+    std::vector<SpecialEffect*> effects;
+    for (int slot = 0; slot < SLOT_COUNT; ++slot)
+        for (const auto& effect : definitionAt(slot)->specialEffects)
+            if (effect) effects.push_back(effect.get());
+    return effects;
+}
+
+int MetaPlayerEquipement::get_CastTimeReduction() const {
+    long long total = 0;
+    for (const SpecialEffect* effect : get_specialEffect()) {
+        if (effect->name != "StatsModifier") continue;
+        const auto* modifier = static_cast<const StatsModifier*>(effect);
+        if (modifier->type == StatsModifier::TYPE_CASTINGTIME) total += modifier->value;
+    }
+    return static_cast<int>(std::clamp<long long>(total, INT_MIN, INT_MAX));
 }
 
 void MetaPlayerEquipement::Decode(const std::string& text) {

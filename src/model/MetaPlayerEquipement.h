@@ -4,6 +4,7 @@
 // projectile, special effects). Setting a slot copies the item into the slot's own object, never
 // sharing the caller's; the stat list always equals the sum of the five definitions.
 #include <string>
+#include <vector>
 
 #include "engine/Ref.h"
 #include "engine/RefPtr.h"
@@ -12,6 +13,7 @@
 
 class ModelAttack;
 class ModelProjectileEffect;
+class SpecialEffect;
 
 class MetaPlayerEquipement : public engine::Ref {
 public:
@@ -77,6 +79,12 @@ public:
     ModelAttack* get_attack() const;
     // The creature's projectile, else the special piece's, else the weapon's.
     ModelProjectileEffect* get_effect() const;
+    // The special effects of the five pieces, creature to special, each piece's slot 0 before its
+    // slot 1; empty slots are left out, so an effect in slot 1 alone still counts.
+    std::vector<SpecialEffect*> get_specialEffect() const;
+    // The sum of the casting-time modifiers among those effects, which screens show as the change to
+    // the unit's casting time.
+    int get_CastTimeReduction() const;
 
     // "creature[PE]weapon[PE]shield[PE]armour[PE]special", each an item record. A missing item reads
     // as empty text.

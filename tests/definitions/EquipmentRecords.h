@@ -56,4 +56,27 @@ inline std::string equipment(const std::string& recordsXml) {
            "</array></dict>";
 }
 
+// A few effect definitions for the "[KK]" pairs: timed effects 2 and 12 (casting damage, cooldowns 4
+// and 7), 3 (healing, cooldown 2), 4 (casting boost, cooldown 5) and 6 (damage, cooldown 9, not a
+// casting effect); aura 2; stat modifiers 1 and 2 (casting time -2 and -3) and 3 (life +50).
+inline std::string effects() {
+    auto timed = [](int id, const std::string& type, int cd) {
+        return "<dict>" + text("id", std::to_string(id)) + text("type", type) +
+               text("CD", std::to_string(cd)) + text("Duration", "-1") + "</dict>";
+    };
+    auto modifier = [](int id, int type, int value) {
+        return "<dict>" + text("id", std::to_string(id)) + text("smType", std::to_string(type)) +
+               text("value", std::to_string(value)) + text("limit", "1") + "</dict>";
+    };
+    std::string aura = "2#1";
+    for (int i = 0; i < 25; ++i) aura += "#0";
+    return "<key>TimedEffect</key><dict><key>TimedEffect</key><array>" + timed(2, "DmgEffect", 4) +
+           timed(3, "LifeEffect", 2) + timed(4, "StatsBoost", 5) + timed(12, "DmgEffect", 7) +
+           timed(6, "DmgEffect", 9) + "</array></dict>" +
+           "<key>AuraEnum</key><dict><key>Auras</key><array><dict>" + text("gatherInfo", aura) +
+           "</dict></array></dict>" +
+           "<key>StatsModifierEnum</key><dict><key>StatsModifierEnum</key><array>" + modifier(1, 0, -2) +
+           modifier(2, 0, -3) + modifier(3, 1, 50) + "</array></dict>";
+}
+
 }  // namespace records

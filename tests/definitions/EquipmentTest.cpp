@@ -6,6 +6,9 @@
 #include "definitions/ModelEquipementEnum.h"
 #include "definitions/ModelProjectileEffectEnum.h"
 #include "definitions/ModelStatsEnum.h"
+#include "effects/AuraEnum.h"
+#include "effects/StatsModifierEnum.h"
+#include "effects/TimedEffectEnum.h"
 
 namespace {
 using records::text;
@@ -20,6 +23,9 @@ std::string projectiles() {
 void buildRegistries() {
     ModelStatsEnum::instance();
     ModelAttackEnum::instance();
+    AuraEnum::instance();
+    StatsModifierEnum::instance();
+    TimedEffectEnum::instance();
     ModelProjectileEffectEnum::instance();
     ModelEquipementEnum::instance();
 }
@@ -210,5 +216,89 @@ TEST(EquipmentRarity, ColoursAndTexts) {
     for (const auto& c : cases) {
         EXPECT_EQ(ModelEquipement::RarityColor(c.rarity), c.colour) << c.rarity;
         EXPECT_STREQ(ModelEquipement::RarityTextId(c.rarity), c.text) << c.rarity;
+    }
+}
+
+namespace {
+// The definition a pair should name, read straight from the kind's table (kind 0: none).
+SpecialEffect* named(int kind, int id) {
+    switch (kind) {
+        case 1:
+            return AuraEnum::AURA[id];
+        case 7:
+            return StatsModifierEnum::STATS_MODI[id];
+        case 8:
+            return TimedEffectEnum::TIME_EFFECT[id];
+        default:
+            return nullptr;
+    }
+}
+}  // namespace
+
+TEST_F(Equipment, EffectPairsNameASlotOfTheirKindsTable) {
+    struct Case {
+        const char* text;
+        int kind0, id0, kind1, id1;
+    };
+    const Case cases[] = {
+        {"8[KK]3[KK]-1[KK]0", 8, 3, 0, 0},
+        {"1[KK]2[KK]7[KK]1", 1, 2, 7, 1},
+        {"-1[KK]0[KK]8[KK]12", 0, 0, 8, 12},  // the second slot alone
+        {"8[KK]3", 8, 3, 0, 0},               // one pair only
+        {"", 0, 0, 0, 0},
+        {"9[KK]1[KK]0[KK]3", 0, 0, 0, 0},    // kinds outside 1 to 8
+        {"1[KK]-1[KK]8[KK]20", 0, 0, 0, 0},  // ids outside the tables
+        {"8[KK]7[KK]1[KK]0", 0, 0, 1, 0},    // an empty timed slot; the default aura of slot 0
+        {"junk", 0, 0, 0, 0},
+    };
+    std::string list;
+    for (const auto& c : cases) list += piece("1#1#1#1", c.text);
+    useDefinitions(records::stats() + records::effects() + records::equipment(list));
+    buildRegistries();
+    ASSERT_NE(TimedEffectEnum::TIME_EFFECT[3], nullptr);
+    EXPECT_EQ(TimedEffectEnum::TIME_EFFECT[3]->name, "LifeEffect");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const ModelEquipement* e = ModelEquipementEnum::EQUIPMENT[static_cast<int>(i) + 1];
+        EXPECT_EQ(e->specialEffects[0].get(), named(c.kind0, c.id0)) << c.text;
+        EXPECT_EQ(e->specialEffects[1].get(), named(c.kind1, c.id1)) << c.text;
+        if (c.kind0) {
+            EXPECT_NE(e->specialEffects[0], nullptr) << c.text;
+        }
+        if (c.kind1) {
+            EXPECT_NE(e->specialEffects[1], nullptr) << c.text;
+        }
+    }
+}
+
+TEST_F(Equipment, AReloadTimeOfZeroOrLessComesFromTheFirstCastingTimedEffect) {
+    struct Case {
+        int reload;
+        const char* effects;
+        int expected;
+    };
+    const Case cases[] = {
+        {0, "8[KK]2", 4},             // casting, cooldown 4
+        {0, "8[KK]3", 0},             // a timed effect that is not a casting one
+        {0, "1[KK]2[KK]8[KK]12", 7},  // an aura first, then casting effect 12
+        {-2, "8[KK]6[KK]8[KK]4", 5},  // 6 is no casting effect; 4 is
+        {3, "8[KK]2", 3},             // a reload time of its own wins
+        {0, "", 0},
+        {-1, "", -1},
+        {0, "8[KK]0", 0},  // the default timed effect is no casting effect
+        {0, "7[KK]1[KK]7[KK]2", 0},
+    };
+    std::string list;
+    for (const auto& c : cases) {
+        std::string info = "2052#1#1#7";
+        for (int p = 4; p < 37; ++p) info += p == 6 || p == 7 ? "#N" : "#0";
+        list += piece(info + "#" + std::to_string(c.reload) + "#0", c.effects);
+    }
+    useDefinitions(records::stats() + records::effects() + records::equipment(list));
+    buildRegistries();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const ModelEquipement* e = ModelEquipementEnum::EQUIPMENT[static_cast<int>(i) + 1];
+        EXPECT_EQ(e->reloadTime, cases[i].reload) << cases[i].effects;
+        EXPECT_EQ(e->get_reloadTime(), cases[i].expected) << cases[i].reload << " " << cases[i].effects;
     }
 }
