@@ -12,6 +12,7 @@ import difflib
 import sys
 from pathlib import Path
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import make_definitions  # noqa: E402
 
