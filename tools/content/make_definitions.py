@@ -424,6 +424,8 @@ class Loader:
             flight = row.get("flight")
             if flight == "" and "empty-flight" not in flags:
                 raise BadValue("flight is empty (write '-' for none, or flag 'empty-flight')")
+            if "uncached-flight" in flags and flight in self.d.fx:
+                raise BadValue(f"flight '{flight}' is flagged 'uncached-flight' but is in fx_animations.csv")
             self.anim(row.where, flight, allow_uncached="uncached-flight" in flags or flight == "")
             self.anim(row.where, row.get("on_hit"))
             stats = stat_list(row.get("stats"))
@@ -804,20 +806,20 @@ class Loader:
         data = read_toml(self.dir / "units.toml", self.p)
         by_key = {e.key: e for e in self.d.equipment}
         units: dict[str, Unit] = {}
-        for key, spec in data.items():
+        for key, entry in data.items():
             where = f"units.toml:[{key}]"
-            if not isinstance(spec, dict) or "name" not in spec or "parts" not in spec:
+            if not isinstance(entry, dict) or "name" not in entry or "parts" not in entry:
                 self.p.add(where, "a unit needs 'name' and 'parts'")
                 continue
-            name = str(spec["name"])
+            name = str(entry["name"])
             self.check_name(where, name, "[U]", "unit")
-            parts_spec = spec["parts"]
-            if not isinstance(parts_spec, list) or len(parts_spec) != 5:
+            parts_list = entry["parts"]
+            if not isinstance(parts_list, list) or len(parts_list) != 5:
                 self.p.add(where, "parts lists five keys: creature, weapon, shield, armour, special ('-' for none)")
                 continue
             parts: list[Equipment | None] = []
             ok = True
-            for slot, part in enumerate(parts_spec):
+            for slot, part in enumerate(parts_list):
                 if part == "-":
                     parts.append(None)
                     continue
@@ -957,10 +959,10 @@ class CampaignBuilder:
         if len(images) > MAX_STORY_IMAGES:
             self.p.add(where, f"{len(images)} story images; at most {MAX_STORY_IMAGES}")
         pieces = []
-        for spec in images:
-            m = re.fullmatch(r"\s*(-?\d+)\s*@\s*(-?[\d.]+)\s*,\s*(-?[\d.]+)\s*", str(spec))
+        for entry in images:
+            m = re.fullmatch(r"\s*(-?\d+)\s*@\s*(-?[\d.]+)\s*,\s*(-?[\d.]+)\s*", str(entry))
             if not m:
-                self.p.add(where, f"story image '{spec}' should look like '3@10,20' (negative id: mirrored)")
+                self.p.add(where, f"story image '{entry}' should look like '3@10,20' (negative id: mirrored)")
                 continue
             ident = int(m.group(1))
             if not 1 <= abs(ident) <= CAMPAIGN_PICTURES:
@@ -976,14 +978,14 @@ class CampaignBuilder:
         by_key = {e.key: e for e in self.l.d.equipment}
         known_ids = {e.id for e in self.l.d.equipment}
         pieces = []
-        for spec in items:
-            m = re.fullmatch(r"\s*([a-z0-9_]+)\s*\*\s*(\d+)\s*", str(spec))
+        for entry in items:
+            m = re.fullmatch(r"\s*([a-z0-9_]+)\s*\*\s*(\d+)\s*", str(entry))
             if not m:
-                self.p.add(where, f"reward '{spec}' should look like 'sword*2'")
+                self.p.add(where, f"reward '{entry}' should look like 'sword*2'")
                 continue
             what, qty = m.group(1), int(m.group(2))
             if qty < 1:
-                self.p.add(where, f"reward '{spec}' gives nothing")
+                self.p.add(where, f"reward '{entry}' gives nothing")
             if what.isdigit():
                 ident = int(what)
                 if ident not in known_ids and not st.get("allow_unknown_reward", False):
@@ -1025,6 +1027,7 @@ class CampaignBuilder:
             cells, pts = self.squad(f"{where} squad {index + 1}", rows, unit_of_letter, order, placed)
             points += pts
             squads.append((index + 1, SQUAD_COLUMNS[index], speed, cells))
+        self.check_row_fire(where, [s[3] for s in squads], [unit_of_letter.get(letter) for letter in order])
         if points > ARMY_BUDGET:
             self.p.add(where, f"army uses {points} points; the budget is {ARMY_BUDGET}")
         if blocks and points == 0:
@@ -1053,6 +1056,30 @@ class CampaignBuilder:
         if "#" in text:
             self.p.add(where, "army text holds '#'")
         return text, points
+
+    def check_row_fire(self, where: str, squads: list[list[int]], units: list[Unit | None]) -> None:
+        """A figure that strikes its whole row hits every figure in it, its own army's too, so
+        nobody of its army may stand ahead of it on that row (squad 1 is furthest ahead)."""
+        projectiles = by_id(self.l.d.projectiles)
+        for index, cells in enumerate(squads):
+            for cell, uid in enumerate(cells):
+                unit = units[uid - 1] if uid >= 1 else None
+                if unit is None or not self.fires_along_row(unit, projectiles):
+                    continue
+                x, y = cell // 6, cell % 6
+                ahead = [cells[ax * 6 + y] for ax in range(x + 1, 3)]
+                ahead += [other[ax * 6 + y] for other in squads[:index] for ax in range(3)]
+                if any(c != -1 for c in ahead):
+                    self.p.add(f"{where} squad {index + 1}",
+                               f"'{unit.key}' at x={x} y={y} strikes its whole row through its own army")
+
+    @staticmethod
+    def fires_along_row(unit: Unit, projectiles: dict[int, Record]) -> bool:
+        creature, weapon, _, _, special = unit.parts
+        attack = creature.attack if creature.attack != 0 else (weapon.attack if weapon else 0)
+        projectile = next((p.projectile for p in (creature, special, weapon) if p and p.projectile), 0)
+        kind = projectiles[projectile].extra["type"] if projectile in projectiles else -1
+        return ATTACK_TYPE_OF_SLOT[attack] == 10 or kind == 8
 
     def formation(self, where: str, text: str) -> list[tuple[int, list[list[str]]]]:
         """The whole army as the editor shows it: a header of five squad speeds, then six rows

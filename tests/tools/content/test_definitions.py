@@ -230,6 +230,8 @@ class ValidatorRefusesBrokenTables(unittest.TestCase):
              SIEGE_LINE.replace("+ + Y", "+ Y ."), "stage 2-1 squad 3", "does not fit"),
             ("cover mark without a unit", "campaign_main.toml", SIEGE_LINE,
              SIEGE_LINE.replace(". . .  + + C", ". + .  + + C"), "stage 2-1 squad 3", "covered by no unit"),
+            ("row-long strike through its own army", "campaign_main.toml", ". V M  . . G", ". V S  . . G",
+             "stage 2-8 squad 2", "through its own army"),
             ("army over the budget", "campaign_main.toml", 'army.units = { F = "famine", W = "war", Q = "conquest"',
              'army.units = { F = "famine", W = "famine", Q = "conquest"', "stage 5-9", "budget is 1000"),
             ("army name losing its first letter", "campaign_main.toml", 'army.name = "Iron Giants"',
@@ -272,7 +274,7 @@ class ValidatorRefusesBrokenTables(unittest.TestCase):
 
 
 class ExactTexts(unittest.TestCase):
-    """The texts the readers of Parts 2.3, 2.6 and 3.4 cut by position, written for a known army."""
+    """The texts the game cuts by position (stage, army, unit, squad, equipment), for a known army."""
 
     def test_stage_record_and_army_text(self) -> None:
         tables = CopiedTables()
