@@ -71,6 +71,8 @@ ATTACK_TYPE_OF_SLOT = {
 # every turn would sweep the field, so it must be on the reload cycle.
 SWEEPING_ATTACKS = {3, 4, 6, 8, 9, 10, 11, 13, 16, 17, 19, 20}
 INFINITE_PROJECTILE_TYPES = {2, 3, 5, 6, 7, 8, 9, 10, 11, 14, 15}
+# Attack types that strike the enemy the range scan found (the default attack included).
+TARGET_BOUND_ATTACKS = {-1, 0, 1, 2, 7, 12, 13, 14}
 # Projectile types that always strike with the projectile's own stat list.
 PROJECTILE_TYPES_NEEDING_STATS = {2, 11, 13}
 
@@ -326,6 +328,7 @@ class Definitions:
     fx: set[str] = field(default_factory=set)
     sounds: dict[str, int] = field(default_factory=dict)
     text_uses: list[tuple[str, str]] = field(default_factory=list)  # (where, text id)
+    army_units: list = field(default_factory=list)  # every unit type an opponent army uses
 
 
 def by_id(records: list[Record]) -> dict[int, Record]:
@@ -669,7 +672,7 @@ class Loader:
                 return Record(i, row.where, keys, kind="OnRaiseUndeadBuff")
             if kind == "RaiseAdd":
                 return Record(i, row.where, keys, kind="OnRaiseUndeadRaiseAdd")
-            raise BadValue(f"type '{kind}' should be Buff or RaiseAdd")
+            raise BadValue(f"type '{kind}' should be one of {', '.join(sorted(RAISE_TYPES))}")
         self.d.raise_undead = self.keyed(self.csv("raise_undead.csv", cols), build, CAPACITY["raise"], "ON_RAISE_UNDEAD")
 
     # -- equipment --------------------------------------------------------------------------
@@ -867,6 +870,16 @@ class Loader:
         if ATTACK_TYPE_OF_SLOT[attack] in SWEEPING_ATTACKS and self.unit_reload(unit) <= 0:
             self.p.add(unit.where, f"attack slot {attack} sweeps many targets; the unit needs a reload time")
             ok = False
+        projectiles = by_id(self.d.projectiles)
+        pid = next((p.projectile for p in (creature, special, weapon) if p and p.projectile), 0)
+        kind = projectiles[pid].extra["type"] if pid in projectiles else -1
+        # A unit of infinite reach never scans for a target, so an attack that strikes "the
+        # target" finds nobody. The raising spell scans on its own; the herald's horn is meant
+        # to be sounded, not swung.
+        if (kind in INFINITE_PROJECTILE_TYPES or pid == 24) and kind not in (10, 11) \
+                and ATTACK_TYPE_OF_SLOT[attack] in TARGET_BOUND_ATTACKS:
+            self.p.add(unit.where, f"projectile {pid} reaches any distance, so attack slot {attack} finds no target")
+            ok = False
         return ok
 
     def unit_reload(self, unit: Unit) -> int:
@@ -1019,6 +1032,7 @@ class CampaignBuilder:
                 self.p.add(where, f"unit '{key}' is not in units.toml (or has problems there)")
                 continue
             unit_of_letter[letter] = unit
+        self.l.d.army_units += list(unit_of_letter.values())
         placed = {letter: 0 for letter in legend}
         blocks = self.formation(where, str(army.get("formation", "")))
         squads = []
@@ -1279,6 +1293,23 @@ def check_coverage(d: Definitions, p: Problems) -> None:
         p.add("equipment.csv", f"effect kinds carried by no equipment: {missing}")
 
 
+def animation_set(unit: Unit) -> int | None:
+    """The set the unit rules choose for a unit built from these pieces."""
+    creature, weapon, _, _, special = unit.parts
+    if creature.genre in ARTILLERY:
+        return ARTILLERY_POSITIONS.get(creature.pos)
+    column = 0 if special and special.genre == 501 else 1 if special and special.genre == 502 else 2
+    genre = weapon.genre if weapon else 1  # an empty weapon slot counts as one-hand
+    return HUMANOID_SETS[genre][column] if genre in HUMANOID_SETS else None
+
+
+def check_army_sets(d: Definitions, p: Problems) -> None:
+    wanted = {s for sets in HUMANOID_SETS.values() for s in sets} | set(ARTILLERY_POSITIONS.values())
+    missing = sorted(wanted - {animation_set(u) for u in d.army_units})
+    if missing:
+        p.add("campaign", f"no opponent unit shows animation sets {missing}")
+
+
 def carried_kinds(d: Definitions) -> dict[str, list[int]]:
     tables = {k: by_id(getattr(d, name)) for k, name in EFFECT_TABLE_NAMES.items()}
     out: dict[str, list[int]] = {}
@@ -1400,7 +1431,9 @@ def render(d: Definitions) -> str:
 # Entry points
 # ---------------------------------------------------------------------------------------------
 
-def load(tables: Path = DEFAULT_TABLES) -> tuple[Definitions, Problems]:
+def load(tables: Path = DEFAULT_TABLES, coverage: bool = True) -> tuple[Definitions, Problems]:
+    """Reads and checks the tables. coverage=False skips the demand that the content exercise
+    every attack, projectile type, effect kind and animation set (for small trial tables)."""
     problems = Problems()
     loader = Loader(tables, problems)
     loader.load_vocabulary()
@@ -1422,12 +1455,14 @@ def load(tables: Path = DEFAULT_TABLES) -> tuple[Definitions, Problems]:
     if not problems:
         check_references(d, problems)
         check_fixed_slots(d, problems)
+    if not problems and coverage:
         check_coverage(d, problems)
+        check_army_sets(d, problems)
     return d, problems
 
 
-def generate(tables: Path = DEFAULT_TABLES) -> tuple[str | None, Definitions, Problems]:
-    d, problems = load(tables)
+def generate(tables: Path = DEFAULT_TABLES, coverage: bool = True) -> tuple[str | None, Definitions, Problems]:
+    d, problems = load(tables, coverage)
     if problems:
         return None, d, problems
     return render(d), d, problems

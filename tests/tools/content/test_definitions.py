@@ -232,6 +232,11 @@ class ValidatorRefusesBrokenTables(unittest.TestCase):
              SIEGE_LINE.replace(". . .  + + C", ". + .  + + C"), "stage 2-1 squad 3", "covered by no unit"),
             ("row-long strike through its own army", "campaign_main.toml", ". V M  . . G", ". V S  . . G",
              "stage 2-8 squad 2", "through its own army"),
+            ("infinite reach with a single-target attack", "equipment.csv",
+             "4,ballista,1004,uncommon,creature,artillery3,3,1,24,6,", "4,ballista,1004,uncommon,creature,artillery3,3,1,24,5,",
+             "units.toml:[ballista]", "finds no target"),
+            ("no rider left with a bow", "units.toml", '"human", "recurve_bow", "-", "nomad_leathers", "horse"',
+             '"human", "scimitar", "-", "nomad_leathers", "horse"', "campaign", "animation sets [17]"),
             ("army over the budget", "campaign_main.toml", 'army.units = { F = "famine", W = "war", Q = "conquest"',
              'army.units = { F = "famine", W = "famine", Q = "conquest"', "stage 5-9", "budget is 1000"),
             ("army name losing its first letter", "campaign_main.toml", 'army.name = "Iron Giants"',
@@ -303,7 +308,7 @@ hold   hold   hold   hold   slow
 '''
             for line in ("main", "branch"):
                 (tables.dir / f"campaign_{line}.toml").write_text(stage, encoding="utf-8")
-            text, d, problems = make_definitions.generate(tables.dir)
+            text, d, problems = make_definitions.generate(tables.dir, coverage=False)
             self.assertEqual(problems.lines, [])
             s = d.campaign["main"]["chapters"][0]["stages"][0]
             empty = "-1[S]" * 18
