@@ -2,7 +2,7 @@
 # then configure and build one CMake preset. Sourced, not run.
 
 KV_PACKAGES=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev python3
   libexpat1-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev
   libsdl2-dev libsdl2-mixer-dev fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev libplist-dev

@@ -39,6 +39,21 @@ protected:
     std::string previous, scratch;
 };
 
+TEST_F(DataCheckerTest, TheShippedDataHasEveryFixedSlotAndText) {
+    engine::FileUtils::instance().setDataRoot(std::string(KV_SOURCE_DIR) + "/data");
+    const DataReport report = DataChecker::run();
+    for (const std::string& p : report.problems) ADD_FAILURE() << p;
+    ASSERT_EQ(report.counts.size(), 15u);
+    EXPECT_EQ(report.counts.front().first, "ModelStatsEnum");
+    EXPECT_EQ(report.counts.front().second, 20u);
+    const auto equipment = std::find_if(report.counts.begin(), report.counts.end(),
+                                        [](const auto& c) { return c.first == "ModelEquipementEnum"; });
+    ASSERT_NE(equipment, report.counts.end());
+    EXPECT_GE(equipment->second, 250u);
+    EXPECT_LE(equipment->second, 499u);
+    for (const auto& [registry, count] : report.counts) EXPECT_GT(count, 0u) << registry;
+}
+
 TEST_F(DataCheckerTest, ReportsRecordsOutsideTheirTablesAndDanglingReferences) {
     const std::string equipment =
         "<dict><key>gatherInfo</key><string>1001#1#0#103#1#1#N#D#49#27#0#0#"

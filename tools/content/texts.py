@@ -3,14 +3,21 @@
 language files data/config/LANGUAGE_EN.plist, LANGUAGE_CN.plist and LANGUAGE_TW.plist.
 
 Edit the tables below, then run:  python3 tools/content/texts.py  [output folder]
+            or check that the committed files are up to date:  python3 tools/content/texts.py --check
+
+The names and descriptions of the game content (equipment, chapters, stages, stories) live in
+definitions/texts.csv beside the definition tables; they are written into the same three files.
 
 Inside a text, a backslash followed by n is a line break and a backslash followed by an apostrophe
 an apostrophe; the game resolves both when it shows the text. Tips are shown as written, so they
 carry neither.
 """
 
+import csv
+import filecmp
 import os
 import sys
+import tempfile
 from xml.sax.saxutils import escape
 
 # (text id, English, Simplified Chinese, Traditional Chinese)
@@ -364,10 +371,19 @@ RANDOM_TIPS = [
 
 LANGUAGES = [("EN", 0), ("CN", 1), ("TW", 2)]
 
+HERE = os.path.dirname(os.path.abspath(__file__))
+CONTENT_TEXTS = os.path.join(HERE, "definitions", "texts.csv")
+
+
+def content_texts():
+    """The (id, English, Simplified, Traditional) rows of the game content's text table."""
+    with open(CONTENT_TEXTS, encoding="utf-8", newline="") as f:
+        return [(row["id"], row["en"], row["zh_CN"], row["zh_TW"]) for row in csv.DictReader(f)]
+
 
 def entries(column):
     """The (id, text) pairs of one language, in table order."""
-    out = [(row[0], row[1 + column]) for row in TEXTS]
+    out = [(row[0], row[1 + column]) for row in TEXTS + content_texts()]
     out.append((HELP_INFO[0], HELP_INFO[1 + column]))
     out.append(("LOADING_TIPS_COUNT", str(len(LOADING_TIPS))))
     out += [("LOADING_TIP_%d" % (i + 1), tip[column]) for i, tip in enumerate(LOADING_TIPS)]
@@ -404,9 +420,7 @@ def render(pairs):
     return "\n".join(lines)
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "data", "config")
+def write_all(out_dir, quiet=False):
     os.makedirs(out_dir, exist_ok=True)
     for suffix, column in LANGUAGES:
         pairs = entries(column)
@@ -414,7 +428,23 @@ def main():
         path = os.path.join(out_dir, "LANGUAGE_%s.plist" % suffix)
         with open(path, "w", encoding="utf-8", newline="\n") as f:
             f.write(render(pairs))
-        print("wrote %s (%d texts)" % (os.path.normpath(path), len(pairs)))
+        if not quiet:
+            print("wrote %s (%d texts)" % (os.path.normpath(path), len(pairs)))
+
+
+def main():
+    committed = os.path.join(HERE, "..", "..", "data", "config")
+    if sys.argv[1:] == ["--check"]:
+        with tempfile.TemporaryDirectory() as scratch:
+            write_all(scratch, quiet=True)
+            stale = [suffix for suffix, _ in LANGUAGES
+                     if not filecmp.cmp(os.path.join(scratch, "LANGUAGE_%s.plist" % suffix),
+                                        os.path.join(committed, "LANGUAGE_%s.plist" % suffix), shallow=False)]
+        if stale:
+            sys.exit("language files out of date (run tools/content/texts.py): " + ", ".join(stale))
+        print("language files up to date")
+        return
+    write_all(sys.argv[1] if len(sys.argv) > 1 else committed)
 
 
 if __name__ == "__main__":

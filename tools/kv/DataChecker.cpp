@@ -219,6 +219,16 @@ void checkCampaign(Checker& c) {
     }
 }
 
+std::size_t equipmentRecords() {
+    std::size_t n = 0;
+    for (const engine::PlistValue& record :
+         Singleton<DataPool>::instance().definitions.get("ModelEquipementEnum").get("equipments").elements()) {
+        if (!record.isDict()) break;
+        ++n;
+    }
+    return n;
+}
+
 }  // namespace
 
 DataReport DataChecker::run() {
@@ -249,7 +259,8 @@ DataReport DataChecker::run() {
         {"ModelAnimEnum", ModelAnimEnum::ALL.size()},
         {"MetaSquadSpeedEnum", MetaSquadSpeedEnum::ALL_SPEED.size()},
         {"ModelProjectileEffectEnum", ModelProjectileEffectEnum::ALL.size()},
-        {"ModelEquipementEnum", ModelEquipementEnum::ALL.size()},
+        // Equipment is counted by file position: a record of id -1 holds its slot but stays out of ALL.
+        {"ModelEquipementEnum", equipmentRecords()},
         {"ModelCampaignEnum", stages},
     };
 
