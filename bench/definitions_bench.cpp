@@ -8,6 +8,7 @@
 #include "app/DataPool.h"
 #include "engine/FileUtils.h"
 #include "engine/PlistReader.h"
+#include "engine/SaxParser.h"
 
 #ifdef KV_WITH_LIBPLIST
 #include <plist/plist.h>
@@ -61,4 +62,14 @@ void libplistParse(benchmark::State& state) {
 BENCHMARK(libplistParse)->Unit(benchmark::kMillisecond);
 #endif
 
+}  // namespace
+
+namespace {
+// The XML reader alone, with a reader that keeps nothing: the floor under the property-list parse.
+void saxOnly(benchmark::State& state) {
+    const std::string& text = definitionFile();
+    engine::SaxDelegate nothing;
+    for (auto _ : state) benchmark::DoNotOptimize(engine::SaxParser::parse(text, nothing));
+}
+BENCHMARK(saxOnly)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -9,15 +9,19 @@ void split(const std::string& text, const std::string& separator, std::vector<st
         out.push_back(text);
         return;
     }
+    // Every definition record and tagged text goes through here, so the cut avoids temporaries.
+    const char* const begin = text.data();
+    const std::size_t size = text.size();
     std::size_t pos = 0;
     for (;;) {
-        const std::size_t hit = text.find(separator, pos);
+        const std::size_t hit = separator.size() == 1 ? text.find(separator[0], pos) : text.find(separator, pos);
         if (hit == std::string::npos) {
-            out.push_back(text.substr(pos));
+            out.emplace_back(begin + pos, size - pos);
             return;
         }
-        out.push_back(text.substr(pos, hit - pos));
-        const std::size_t next = text.find_first_not_of(separator, hit);
+        out.emplace_back(begin + pos, hit - pos);
+        const std::size_t next = separator.size() == 1 ? text.find_first_not_of(separator[0], hit)
+                                                       : text.find_first_not_of(separator, hit);
         if (next == std::string::npos) return;
         pos = next;
     }

@@ -67,6 +67,7 @@ ModelEquipementEnum::ModelEquipementEnum() {
     int position = 0;
     forEachRecord("ModelEquipementEnum", "equipments", [&position](const engine::PlistValue& r) {
         std::vector<std::string> info;
+        info.reserve(40);
         split(r.textOf("gatherInfo"), "#", info);
         auto at = [&info](int i) { return _ToInt(pieceAt(info, static_cast<std::size_t>(i))); };
         std::array<int, MetaStatsList::COUNT> stats{};

@@ -39,6 +39,7 @@ public:
         if (name == "dict" || name == "array") {
             Frame f = std::move(stack_.back());
             stack_.pop_back();
+            if (f.value.isDict()) f.value.sortEntries();
             place(std::move(f.value), std::move(f.key));
             return;
         }
@@ -80,7 +81,7 @@ private:
         if (stack_.empty()) {
             root_ = std::move(v);
         } else if (stack_.back().value.isDict()) {
-            stack_.back().value.set(key.value_or(""), std::move(v));
+            stack_.back().value.appendEntry(key.value_or(""), std::move(v));
         } else {
             stack_.back().value.append(std::move(v));
         }

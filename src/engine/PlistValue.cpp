@@ -1,5 +1,7 @@
 #include "engine/PlistValue.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -36,12 +38,41 @@ const PlistValue& PlistValue::at(std::size_t i) const {
     return type_ == Type::Array && i < array_.size() ? array_[i] : emptyValue();
 }
 
+namespace {
+bool keyBefore(const std::pair<std::string, PlistValue>& e, const std::string& key) { return e.first < key; }
+}  // namespace
+
 const PlistValue& PlistValue::get(const std::string& key) const {
     if (type_ != Type::Dict) return emptyValue();
-    auto it = dict_.find(key);
-    return it == dict_.end() ? emptyValue() : it->second;
+    auto it = std::lower_bound(dict_.begin(), dict_.end(), key, keyBefore);
+    return it != dict_.end() && it->first == key ? it->second : emptyValue();
 }
 
-bool PlistValue::contains(const std::string& key) const { return type_ == Type::Dict && dict_.count(key) != 0; }
+bool PlistValue::contains(const std::string& key) const {
+    if (type_ != Type::Dict) return false;
+    auto it = std::lower_bound(dict_.begin(), dict_.end(), key, keyBefore);
+    return it != dict_.end() && it->first == key;
+}
+
+void PlistValue::set(const std::string& key, PlistValue v) {
+    auto it = std::lower_bound(dict_.begin(), dict_.end(), key, keyBefore);
+    if (it != dict_.end() && it->first == key)
+        it->second = std::move(v);
+    else
+        dict_.emplace(it, key, std::move(v));
+}
+
+void PlistValue::sortEntries() {
+    // Stable, so that among equal keys the last one read stays last; then keep only that one.
+    std::stable_sort(dict_.begin(), dict_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto out = dict_.begin();
+    for (auto it = dict_.begin(); it != dict_.end(); ++it) {
+        auto next = std::next(it);
+        if (next != dict_.end() && next->first == it->first) continue;
+        if (out != it) *out = std::move(*it);
+        ++out;
+    }
+    dict_.erase(out, dict_.end());
+}
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 // A property-list value: a text leaf, an array or a dictionary. Every leaf is text: integers and
 // reals keep the digits of the file ("1.50"), true and false read "1" and "0".
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -34,18 +34,25 @@ public:
     const std::string& textOf(const std::string& key) const { return get(key).asText(); }
     bool contains(const std::string& key) const;
 
+    // A dictionary's entries, sorted by key, each key once.
+    using Entries = std::vector<std::pair<std::string, PlistValue>>;
+
     const std::vector<PlistValue>& elements() const { return array_; }
-    const std::map<std::string, PlistValue>& entries() const { return dict_; }
+    const Entries& entries() const { return dict_; }
 
     void append(PlistValue v) { array_.push_back(std::move(v)); }
     // A repeated key keeps its last value.
-    void set(const std::string& key, PlistValue v) { dict_[key] = std::move(v); }
+    void set(const std::string& key, PlistValue v);
+    // Fast filling by a reader: entries in document order, then sortEntries() once at the end of
+    // the dictionary, which keeps the last value of a repeated key.
+    void appendEntry(std::string key, PlistValue v) { dict_.emplace_back(std::move(key), std::move(v)); }
+    void sortEntries();
 
 private:
     Type type_;
     std::string text_;
     std::vector<PlistValue> array_;
-    std::map<std::string, PlistValue> dict_;
+    Entries dict_;
 };
 
 }  // namespace engine
