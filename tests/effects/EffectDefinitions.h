@@ -45,20 +45,8 @@ inline std::string gatherInfo(int id, int range, int firstStat, int lifeBonus, i
     return out;
 }
 
-// Builds the stat and attack registries and the eight effect registries from the definitions in
-// use, in the data pool's order.
-inline void buildEffectRegistries() {
-    ModelStatsEnum::instance();
-    ModelAttackEnum::instance();
-    AuraEnum::instance();
-    DieEffectEnum::instance();
-    OnAttackEffectEnum::instance();
-    OnKillEffectEnum::instance();
-    OnRaiseUndeadEnum::instance();
-    OnStartEffectEnum::instance();
-    StatsModifierEnum::instance();
-    TimedEffectEnum::instance();
-}
+// Builds every registry from the definitions in use, in the data pool's order.
+inline void buildEffectRegistries() { Singleton<DataPool>::instance().buildRegistries(); }
 
 // One record of every kind each section can create, plus records whose "type" creates nothing.
 inline std::string everySection() {

@@ -27,16 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::string error;
     pool.definitions = engine::PlistReader::parse(std::string_view(reinterpret_cast<const char*>(data), size),
                                                   &error, "fuzz");
-    ModelStatsEnum::instance();
-    ModelAttackEnum::instance();
-    AuraEnum::instance();
-    DieEffectEnum::instance();
-    OnAttackEffectEnum::instance();
-    OnKillEffectEnum::instance();
-    OnRaiseUndeadEnum::instance();
-    OnStartEffectEnum::instance();
-    StatsModifierEnum::instance();
-    TimedEffectEnum::instance();
+    pool.buildRegistries();
 
     std::vector<SpecialEffect*> definitions;
     for (int kind = -1; kind <= 9; ++kind)
