@@ -28,7 +28,7 @@ KV_MetaSquad* KV_MetaArmy::GetSquad(int n) const {
 
 KV_MetaUnit* KV_MetaArmy::GetInventoryUnit(int unitId) const {
     for (const auto& unit : unitInventory)
-        if (unit->id == unitId) return unit.get();
+        if (unit && unit->id == unitId) return unit.get();
     return nullptr;
 }
 
@@ -76,12 +76,14 @@ void KV_MetaArmy::changeItems(const KV_MetaUnit* unit, int sign) {
     const MetaPlayerEquipement& loadout = *unit->loadout;
     const int creatureId = loadout.get_creatureEquip()->definition->id;
     for (const auto& item : creatureInventory) {
+        if (!item) continue;
         const int itemId = item->definition->id;
         if (itemId >= 0 && itemId == creatureId) item->quantity = saturatingAdd(item->quantity, amount);
     }
     const MetaEquipement* slots[] = {loadout.get_weaponEquip(), loadout.get_shieldEquip(),
                                      loadout.get_armorEquip(), loadout.get_specialEquip()};
     for (const auto& item : otherInventory) {
+        if (!item) continue;
         const int itemId = item->definition->id;
         if (itemId < 0) continue;
         for (const MetaEquipement* slot : slots)
@@ -116,7 +118,7 @@ void KV_MetaArmy::RemoveUnitFromInventory(const KV_MetaUnit* unit) {
 void KV_MetaArmy::RefreshInventoryUnitAt(const KV_MetaUnit* unit) {
     if (!unit) return;
     for (const auto& type : unitInventory)
-        if (type->id == unit->id && type.get() != unit) type->Copy(*unit);
+        if (type && type->id == unit->id && type.get() != unit) type->Copy(*unit);
 }
 
 int KV_MetaArmy::GetNumUnitInArmy() const {

@@ -59,6 +59,10 @@ public:
     void Decode(const std::string& text);
     std::string Encode() const;
 
+    const std::string& GetName() const { return name; }
+    int GetUsedPoints() const { return usedPoints; }
+    int GetPointBudget() const { return pointBudget; }
+    const UnitInventory& GetUnitInventory() const { return unitInventory; }
     // Squad n (1 to 5), or null.
     KV_MetaSquad* GetSquad(int n) const;
     // The unit type with this id, or null.
@@ -71,7 +75,7 @@ public:
     std::string name;
     Inventory creatureInventory;  // creature pieces still free to build with
     Inventory otherInventory;     // weapons, shields, armour and special pieces still free
-    UnitInventory unitInventory;  // the army's unit types, newest first
+    UnitInventory unitInventory;  // the army's unit types, newest first; never null entries
     std::array<engine::RefPtr<KV_MetaSquad>, SQUAD_COUNT> squads;  // squads 1 to 5, never null
 
 private:

@@ -132,7 +132,7 @@ void KV_MetaSquad::Decode(const std::string& text) {
         // Empty and covered cells name no unit type, whatever ids a unit text may carry.
         if (unitId < 0) continue;
         for (const auto& unit : army->unitInventory)
-            if (unit->id == unitId) army->AddUnitToArmyDecode(GetPosInSquad(i), unit.get(), this);
+            if (unit && unit->id == unitId) army->AddUnitToArmyDecode(GetPosInSquad(i), unit.get(), this);
     }
 }
 

@@ -72,10 +72,12 @@ TEST_F(Army, RemovingAPlacedUnitEmptiesItsCellsAndFreesItsPoints) {
     KV_MetaArmy a(1);
     KV_MetaSquad* squad = a.GetSquad(3);
     auto ogre = unit(4, OGRE, SWORD);  // 55 points
+    // The army leaves the points to the editor: a unit over the budget still fits.
+    a.pointBudget = 40;
     ASSERT_TRUE(a.CanAddUnitToArmy(GridPos(2, 1), ogre.get(), squad));
     ASSERT_TRUE(a.AddUnitToArmy(GridPos(2, 1), ogre.get(), squad));
     EXPECT_EQ(a.usedPoints, 55);
-    EXPECT_EQ(a.GetFreePoints(), 945);
+    EXPECT_EQ(a.GetFreePoints(), -15);
     EXPECT_EQ(a.GetNumUnitInArmy(), 1);
     // A second unit on a covered cell is refused and costs nothing.
     EXPECT_FALSE(a.AddUnitToArmy(GridPos(1, 1), unit(5, SOLDIER).get(), squad));
