@@ -20,6 +20,7 @@
 #include "effects/TimedEffectEnum.h"
 #include "engine/Director.h"
 #include "engine/PlistReader.h"
+#include "model/KV_GamePrefs.h"
 
 engine::Size winSize;
 
@@ -52,10 +53,13 @@ void DataPool::buildRegistries() {
     ModelProjectileEffectEnum::instance();
     ModelEquipementEnum::instance();
     KV_SfxFactory::instance();
+    Singleton<KV_GamePrefs>::instance();
     ModelCampaignEnum::instance();
 }
 
 void DataPool::releaseGameData() {
+    // The progress holds pieces and speeds of the definitions going away.
+    gameProgress.reset();
     ModelCampaignEnum::destroyInstance();
     ModelEquipementEnum::destroyInstance();
     ModelProjectileEffectEnum::destroyInstance();
@@ -72,6 +76,25 @@ void DataPool::releaseGameData() {
     ModelAttackEnum::destroyInstance();
     ModelStatsEnum::destroyInstance();
     definitions = engine::PlistValue::dict();
+}
+
+void DataPool::loadGameProgress() {
+    if (gameProgress)
+        gameProgress->ClearAllProgress();
+    else
+        gameProgress = engine::adopt(new KV_GameProgress());
+}
+
+void DataPool::loadLocalSet() {
+    KV_GamePrefs& prefs = Singleton<KV_GamePrefs>::instance();
+    const std::string stored = prefs.LoadLocal();
+    if (stored.empty()) {
+        prefs.SetFirstStart();
+        return;
+    }
+    prefs.Decode(stored);
+    // A record cut short has taken first-start values for what it lacked; keep them from now on.
+    if (!KV_GamePrefs::IsComplete(stored)) prefs.SaveLocal();
 }
 
 void DataPool::setArmyRequested(int army) {

@@ -9,6 +9,8 @@
 #include "app/Singleton.h"
 #include "engine/Geometry.h"
 #include "engine/PlistValue.h"
+#include "engine/RefPtr.h"
+#include "model/KV_GameProgress.h"
 
 class DataPool : public Singleton<DataPool> {
 public:
@@ -16,6 +18,8 @@ public:
 
     // The root dictionary of "config/PrepareData.plist"; empty when the file is missing or broken.
     engine::PlistValue definitions;
+    // The logged-in player's armies, collection and campaign progress; none before the first login.
+    engine::RefPtr<KV_GameProgress> gameProgress;
 
     int32_t userId = -1;
     std::string password;  // kept in memory only
@@ -44,6 +48,12 @@ public:
     // Releases every registry, latest built first, and empties the definitions (a tool loading
     // another data folder, tests); prepareGameData builds them again.
     void releaseGameData();
+
+    // At every successful login: a new progress the first time, the same one emptied afterwards.
+    void loadGameProgress();
+    // At every successful login, after loadGameProgress: the stored preferences, or on the first
+    // start the default ones, saved at once.
+    void loadLocalSet();
 
     void setArmyRequested(int army);
     bool isArmyRequested(int army) const;

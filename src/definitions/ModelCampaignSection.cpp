@@ -30,3 +30,12 @@ int ModelCampaignSection::GetRewardItemCount() const {
     while (n < REWARD_COUNT && rewardItems[static_cast<std::size_t>(n)]) ++n;
     return n;
 }
+
+KV_MetaArmy* ModelCampaignSection::GetMetaArmy() {
+    if (!army) army = engine::adopt(new KV_MetaArmy(-1));
+    if (!armyText.empty()) {
+        army->Decode(armyText);
+        armyText.clear();
+    }
+    return army.get();
+}

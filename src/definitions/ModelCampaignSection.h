@@ -9,6 +9,7 @@
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
 #include "engine/RefPtr.h"
+#include "model/KV_MetaArmy.h"
 #include "model/MetaEquipement.h"
 
 class ModelCampaignSection : public engine::Ref {
@@ -28,6 +29,9 @@ public:
 
     // The opponent army in the tagged army text; empty once the army has been decoded.
     const std::string& GetArmyText() const { return armyText; }
+    // The opponent army (id -1), decoded from the army text on the first call; every call gives the
+    // same army, which the battle only copies.
+    KV_MetaArmy* GetMetaArmy();
     // How many story images the stage shows: the records before the first id 0.
     int GetStoryImageCount() const;
     // How many reward slots hold an item.
@@ -47,4 +51,7 @@ public:
 
 private:
     std::string armyText;
+    // Made on the first request: a campaign chapter builds up to a hundred stages at once, and most
+    // of them are never fought.
+    engine::RefPtr<KV_MetaArmy> army;
 };

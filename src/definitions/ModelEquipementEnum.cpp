@@ -1,5 +1,7 @@
 #include "definitions/ModelEquipementEnum.h"
 
+#include <unordered_map>
+
 #include "definitions/DefinitionSection.h"
 #include "definitions/DefinitionText.h"
 #include "definitions/ModelAttackEnum.h"
@@ -34,6 +36,19 @@ enum GatherInfo {
     RELOAD = 37,
     MELEE_SOUND = 38,
 };
+
+// The first definition of every id in ALL. Every piece of every unit an army text names is looked up
+// by id, several times over while the army is read, so the look-up must not walk the whole list.
+// Kept on the heap for the life of the process: registries may still be released after the static
+// objects of this file are gone.
+struct IdIndex {
+    std::unordered_map<int, ModelEquipement*> first;
+    std::size_t indexed = 0;  // the entries of ALL already in first
+};
+IdIndex& idIndex() {
+    static IdIndex* index = new IdIndex();
+    return *index;
+}
 
 // An attack slot that names no attack gives the default attack, which the battle treats as none.
 ModelAttack* attackInSlot(int slot) {
@@ -88,13 +103,20 @@ ModelEquipementEnum::ModelEquipementEnum() {
 ModelEquipementEnum::~ModelEquipementEnum() {
     EQUIPMENT.clear();
     ALL.clear();
+    idIndex() = IdIndex();
 }
 
 ModelEquipement* ModelEquipementEnum::GetFromId(int id) {
-    if (!_instance) instance();  // a look-up never returns null, even before the definitions load
-    for (const auto& e : ALL)
-        if (e->id == id) return e.get();
-    return EQUIPMENT[0];
+    if (!_instance) instance();         // a look-up never returns null, even before the definitions load
+    if (id == -1) return EQUIPMENT[0];  // the empty item: ALL never holds the id
+    IdIndex& index = idIndex();
+    if (index.indexed > ALL.size()) index = IdIndex();
+    for (; index.indexed < ALL.size(); ++index.indexed) {
+        ModelEquipement* e = ALL[index.indexed].get();
+        index.first.try_emplace(e->id, e);
+    }
+    const auto found = index.first.find(id);
+    return found != index.first.end() ? found->second : EQUIPMENT[0];
 }
 
 bool ModelEquipementEnum::IsInSlot(const ModelEquipement* definition, int slot) {

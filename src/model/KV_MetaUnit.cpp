@@ -7,6 +7,9 @@
 #include "definitions/ModelEquipementEnum.h"
 
 namespace {
+// Made once: every cell of every squad is a unit and asks for the name.
+const std::string kDefaultNameId = "DEFAULT_UNIT_NAME";
+
 MetaSquadSpeed* holdSpeed() {
     MetaSquadSpeedEnum::instance();
     return MetaSquadSpeedEnum::SPEED_HOLD;
@@ -18,7 +21,7 @@ KV_MetaUnit::KV_MetaUnit(int id)
       id(id),
       availableCount(0),
       builtCount(0),
-      name(KV_TextFactory::GetMsg("DEFAULT_UNIT_NAME")),
+      name(KV_TextFactory::GetMsg(kDefaultNameId)),
       speed(holdSpeed()),
       animSet(ModelAnimEnum::GetFromSlot(0)),
       loadout(engine::adopt(new MetaPlayerEquipement())) {}

@@ -34,11 +34,12 @@ MetaPlayerEquipement::MetaPlayerEquipement(const MetaEquipement* creature, const
       armorEquip(engine::adopt(new MetaEquipement(0, nullptr))),
       specialEquip(engine::adopt(new MetaEquipement(0, nullptr))),
       stats(engine::adopt(new MetaStatsList())) {
-    copyInto(*creatureEquip, creature);
-    copyInto(*weaponEquip, weapon);
-    copyInto(*shieldEquip, shield);
-    copyInto(*armorEquip, armor);
-    copyInto(*specialEquip, special);
+    // A slot given no item already holds the empty item; every cell of every squad starts so.
+    if (creature) creatureEquip->Copy(*creature);
+    if (weapon) weaponEquip->Copy(*weapon);
+    if (shield) shieldEquip->Copy(*shield);
+    if (armor) armorEquip->Copy(*armor);
+    if (special) specialEquip->Copy(*special);
     refreshStats();
 }
 

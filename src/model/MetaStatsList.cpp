@@ -44,12 +44,18 @@ void MetaStatsList::SetValue(int amount, const ModelStats* kind) {
 
 void MetaStatsList::FeedFromPlayerEquipement(const MetaPlayerEquipement* loadout) {
     if (!loadout) return;
+    // Every loadout change refills its list, and armies hold hundreds of loadouts: the five pieces'
+    // lists are summed once, then handed to the kinds the definitions name.
+    std::array<long long, COUNT> totals{};
+    for (int slot = 0; slot < MetaPlayerEquipement::SLOT_COUNT; ++slot) {
+        const std::array<int, COUNT>& piece = loadout->definitionAt(slot)->stats->values_;
+        for (std::size_t i = 0; i < totals.size(); ++i) totals[i] += piece[i];
+    }
     for (const auto& kind : ModelStatsEnum::ALL) {
         if (kind->id < 1 || kind->id > COUNT) continue;
-        long long total = 0;
-        for (int slot = 0; slot < MetaPlayerEquipement::SLOT_COUNT; ++slot)
-            total += loadout->definitionAt(slot)->stats->GetStatsValue(kind.get());
-        SetValue(static_cast<int>(std::clamp<long long>(total, INT_MIN, INT_MAX)), kind.get());
+        const long long total = totals[static_cast<std::size_t>(kind->id - 1)];
+        values_[static_cast<std::size_t>(kind->id - 1)] =
+            static_cast<int>(std::clamp<long long>(total, INT_MIN, INT_MAX));
     }
 }
 

@@ -1,6 +1,7 @@
 // kv: the game's command-line tool. Each subcommand lives in its own file and registers itself here.
 #include <CLI/CLI.hpp>
 
+#include "ArmyCommand.h"
 #include "DataCheckCommand.h"
 #include "KvOptions.h"
 #include "PlayCommand.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "seed of the random draws (default: the time)");
 
     int exitCode = 0;
+    addArmyCommand(app, options, exitCode);
     addDataCommand(app, options, exitCode);
     addPlayCommand(app, options, exitCode);
 

@@ -1,0 +1,144 @@
+#include "model/KV_MetaSquad.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "definitions/DefinitionText.h"
+#include "definitions/MetaSquadSpeedEnum.h"
+#include "model/KV_MetaArmy.h"
+#include "model/MetaShadow.h"
+
+namespace {
+enum Field { ID = 0, COLUMN = 1, SPEED = 2, FIRST_CELL = 3 };
+
+MetaSquadSpeed* holdSpeed() {
+    MetaSquadSpeedEnum::instance();
+    return MetaSquadSpeedEnum::SPEED_HOLD;
+}
+}  // namespace
+
+KV_MetaSquad::KV_MetaSquad(int id, KV_MetaArmy* army, int column)
+    : column(column), id(id), speed(holdSpeed()), army(army) {
+    for (auto& cell : cells) cell = engine::adopt(new KV_MetaUnit(KV_MetaUnit::ID_EMPTY));
+}
+
+KV_MetaSquad::~KV_MetaSquad() = default;
+
+GridPos KV_MetaSquad::GetPosInSquad(int i) {
+    if (i < 0 || i >= CELL_COUNT) return GridPos(0, 0);
+    return GridPos(i / ROWS, i % ROWS);
+}
+
+KV_MetaUnit* KV_MetaSquad::GetCell(int i) const {
+    return i >= 0 && i < CELL_COUNT ? cells[static_cast<std::size_t>(i)].get() : nullptr;
+}
+
+KV_MetaUnit* KV_MetaSquad::GetCellAt(int x, int y) const {
+    return inSquad(x, y) ? GetCell(x * ROWS + y) : nullptr;
+}
+
+bool KV_MetaSquad::isEmptyAt(int x, int y) const {
+    const KV_MetaUnit* cell = GetCellAt(x, y);
+    return cell && cell->id == KV_MetaUnit::ID_EMPTY;
+}
+
+bool KV_MetaSquad::CanAddUnit(const GridPos& pos, const KV_MetaUnit* unit) const {
+    if (!unit || !inSquad(pos.x, pos.y)) return false;
+    const int width = unit->loadout->get_largeur();
+    const int height = unit->loadout->get_hauteur();
+    for (int i = 0; i < width; ++i) {
+        const int x = pos.x - i;
+        if (x < 0 || !isEmptyAt(x, pos.y)) return false;
+        for (int k = 0; k < height; ++k) {
+            const int y = pos.y + k;
+            if (y >= ROWS || !isEmptyAt(x, y)) return false;
+        }
+    }
+    return true;
+}
+
+bool KV_MetaSquad::AddUnit(const GridPos& pos, const KV_MetaUnit* unit) {
+    if (!CanAddUnit(pos, unit)) return false;
+    const int width = unit->loadout->get_largeur();
+    const int height = unit->loadout->get_hauteur();
+    const int anchor = pos.x * ROWS + pos.y;
+    KV_MetaUnit* anchorCell = cells[static_cast<std::size_t>(anchor)].get();
+    anchorCell->Copy(*unit);
+    anchorCell->position = pos;
+    // The fit test has kept the whole footprint inside the squad.
+    for (int j = 0; j < width; ++j)
+        for (int k = 0; k < height; ++k) {
+            auto& cell = cells[static_cast<std::size_t>((pos.x - j) * ROWS + pos.y + k)];
+            if (cell->id == KV_MetaUnit::ID_EMPTY) cell = engine::adopt<KV_MetaUnit>(new MetaShadow(anchor));
+        }
+    return true;
+}
+
+int KV_MetaSquad::RemoveUnit(const GridPos& pos, const KV_MetaUnit* unit) {
+    if (!unit) return 0;
+    const int width = unit->loadout->get_largeur();
+    const int height = unit->loadout->get_hauteur();
+    const long long firstX = std::max<long long>(0, static_cast<long long>(pos.x) - width + 1);
+    const long long lastX = std::min<long long>(COLUMNS - 1, pos.x);
+    const long long firstY = std::max<long long>(0, pos.y);
+    const long long lastY = std::min<long long>(ROWS - 1, static_cast<long long>(pos.y) + height - 1);
+    const KV_MetaUnit empty(KV_MetaUnit::ID_EMPTY);
+    for (long long x = firstX; x <= lastX; ++x)
+        for (long long y = firstY; y <= lastY; ++y)
+            cells[static_cast<std::size_t>(x * ROWS + y)]->Copy(empty);
+    return width;
+}
+
+void KV_MetaSquad::ResetSquad() {
+    const KV_MetaUnit empty(KV_MetaUnit::ID_EMPTY);
+    for (auto& cell : cells) cell->Copy(empty);
+}
+
+namespace {
+MetaSquadSpeed* nextSpeed(const MetaSquadSpeed* speed) {
+    MetaSquadSpeedEnum::instance();
+    if (speed == MetaSquadSpeedEnum::SPEED_HOLD) return MetaSquadSpeedEnum::SPEED_SLOW;
+    if (speed == MetaSquadSpeedEnum::SPEED_SLOW) return MetaSquadSpeedEnum::SPEED_FAST;
+    return MetaSquadSpeedEnum::SPEED_HOLD;
+}
+}  // namespace
+
+void KV_MetaSquad::SwitchSpeed() {
+    speed = nextSpeed(speed.get());
+    for (auto& cell : cells) cell->speed = speed;
+}
+
+int KV_MetaSquad::PreSwitchSpeed() const {
+    return nextSpeed(speed.get())->value;
+}
+
+void KV_MetaSquad::Copy(const KV_MetaSquad& other) {
+    id = other.id;
+    column = other.column;
+    speed = MetaSquadSpeedEnum::GetFromId(other.speed->id);
+    for (std::size_t i = 0; i < cells.size(); ++i) cells[i]->Copy(*other.cells[i]);
+}
+
+void KV_MetaSquad::Decode(const std::string& text) {
+    std::vector<std::string> fields;
+    split(text, SEPARATOR, fields);
+    const auto has = [&fields](std::size_t i) { return i < fields.size(); };
+    if (has(ID)) id = _ToInt(fields[ID]);
+    if (has(COLUMN)) column = _ToInt(fields[COLUMN]);
+    if (has(SPEED)) speed = MetaSquadSpeedEnum::GetFromId(_ToInt(fields[SPEED]));
+    if (!army) return;
+    for (int i = 0; i < CELL_COUNT && has(FIRST_CELL + static_cast<std::size_t>(i)); ++i) {
+        const int unitId = _ToInt(fields[FIRST_CELL + static_cast<std::size_t>(i)]);
+        // Empty and covered cells name no unit type, whatever ids a unit text may carry.
+        if (unitId < 0) continue;
+        for (const auto& unit : army->unitInventory)
+            if (unit && unit->id == unitId) army->AddUnitToArmyDecode(GetPosInSquad(i), unit.get(), this);
+    }
+}
+
+std::string KV_MetaSquad::Encode() const {
+    std::string out = std::to_string(id) + SEPARATOR + std::to_string(column) + SEPARATOR +
+                      std::to_string(speed->id) + SEPARATOR;
+    for (const auto& cell : cells) out += std::to_string(cell->id) + SEPARATOR;
+    return out;
+}
