@@ -15,6 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (back.Encode() != text) __builtin_trap();
     if (back.mainCleared != progress.mainCleared || back.branchCleared != progress.branchCleared)
         __builtin_trap();
-    for (int c = -1; c <= 32; ++c) (void)(progress.GetMainCleared(c) + progress.GetBranchCleared(c));
+    long long sum = 0;
+    for (int c = -1; c <= 32; ++c) sum += static_cast<long long>(progress.GetMainCleared(c)) + progress.GetBranchCleared(c);
+    if (sum == -1) return 1;
     return 0;
 }
