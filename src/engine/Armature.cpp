@@ -1,0 +1,139 @@
+#include "engine/Armature.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/ArmatureDataManager.h"
+#include "engine/Director.h"
+
+namespace engine {
+
+namespace {
+
+// The same placement a node makes of its children: translate, rotate clockwise, scale.
+AffineTransform transformOf(const SkeletonData::Pose& p) {
+    const float rad = -p.rotation * std::numbers::pi_v<float> / 180.0f;
+    const float cs = std::cos(rad), sn = std::sin(rad);
+    return {cs * p.scaleX, sn * p.scaleX, -sn * p.scaleY, cs * p.scaleY, p.x, p.y};
+}
+
+}  // namespace
+
+Armature::Armature(std::shared_ptr<const SkeletonData> skeleton, std::string name)
+    : skeleton_(std::move(skeleton)), skeletonName_(std::move(name)) {}
+
+Armature::~Armature() = default;
+
+Armature* Armature::create(const std::string& skeletonName) {
+    std::shared_ptr<const SkeletonData> skeleton = ArmatureDataManager::instance().getSkeleton(skeletonName);
+    if (!skeleton) return nullptr;
+    return createWith(new Armature(std::move(skeleton), skeletonName));
+}
+
+bool Armature::init() {
+    setCascadeOpacityEnabled(true);
+    setCascadeColorEnabled(true);
+    animation_ = std::make_unique<ArmatureAnimation>(*this);
+    const auto& data = skeleton_->bones();
+    bones_.reserve(data.size());
+    for (const auto& b : data) {
+        Bone* bone = Bone::create(b.name);
+        if (!bone) return false;
+        if (b.parent >= 0) bone->parentBone_ = bones_[b.parent].get();
+        bones_.emplace_back(bone);
+        boneByName_.emplace(b.name, bone);
+        addChild(bone, b.zOrder);
+    }
+    std::vector<SkeletonData::Pose> rest(data.size());
+    for (std::size_t i = 0; i < data.size(); ++i) rest[i] = data[i].pose;
+    placeBones(rest);
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        Bone& bone = *bones_[i];
+        bone.restToArmature_ = bone.nodeToParentTransform();
+        if (!data[i].display.empty()) bone.changeDisplay(data[i].display);
+        bone.armature_ = this;  // from now on a new display resizes the figure
+    }
+    refreshContentSize();
+    return true;
+}
+
+Bone* Armature::getBone(const std::string& name) const {
+    auto it = boneByName_.find(name);
+    return it == boneByName_.end() ? nullptr : it->second;
+}
+
+void Armature::onEnter() {
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void Armature::update(float) {
+    // A movement call-back may remove or release this armature: it lives until the frame's work is done.
+    RefPtr<Armature> keep(this);
+    animation_->advance(Director::instance().getFrameCount());
+}
+
+void Armature::applyPose(const SkeletonData::Animation* animation, float dataFrame) {
+    // A silent run, like the rest pose held after one, changes nothing.
+    if (!animation || animation->tracks.empty()) {
+        if (!posedByAnimation_) return;
+        posedByAnimation_ = false;
+        animation = nullptr;
+    }
+    const auto& data = skeleton_->bones();
+    localPoses_.resize(data.size());
+    for (std::size_t i = 0; i < data.size(); ++i) localPoses_[i] = data[i].pose;
+    if (animation) {
+        for (const auto& track : animation->tracks)
+            if (track.bone >= 0 && static_cast<std::size_t>(track.bone) < data.size())
+                localPoses_[track.bone] = track.sample(dataFrame);
+        posedByAnimation_ = true;
+    }
+    placeBones(localPoses_);
+}
+
+void Armature::placeBones(const std::vector<SkeletonData::Pose>& local) {
+    // Bones are direct children so that their z-orders sort across the whole figure; each takes its
+    // ancestors' placement here. Rotation and scale compose as values (a parent's uneven scale does
+    // not skew its children), which is what figures made of rigid parts need.
+    const auto& data = skeleton_->bones();
+    std::vector<SkeletonData::Pose> world(data.size());
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        const SkeletonData::Pose& l = local[i];
+        SkeletonData::Pose& w = world[i];
+        if (data[i].parent >= 0) {
+            const SkeletonData::Pose& p = world[data[i].parent];
+            const Vec2 at = transformOf(p).apply({l.x, l.y});
+            w = {at.x, at.y, p.rotation + l.rotation, p.scaleX * l.scaleX, p.scaleY * l.scaleY};
+        } else {
+            w = l;
+        }
+        Bone& bone = *bones_[i];
+        bone.setPosition(w.x, w.y);
+        bone.setRotation(w.rotation);
+        bone.setScaleX(w.scaleX);
+        bone.setScaleY(w.scaleY);
+    }
+}
+
+void Armature::refreshContentSize() {
+    bool any = false;
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (const auto& bone : bones_) {
+        if (bone->getDisplay()->getContentSize().width <= 0 &&
+            bone->getDisplay()->getContentSize().height <= 0)
+            continue;
+        const Rect box = bone->restDisplayBox();
+        if (!any) {
+            minX = box.minX(), minY = box.minY(), maxX = box.maxX(), maxY = box.maxY();
+            any = true;
+        } else {
+            minX = std::min(minX, box.minX()), minY = std::min(minY, box.minY());
+            maxX = std::max(maxX, box.maxX()), maxY = std::max(maxY, box.maxY());
+        }
+    }
+    setContentSize(any ? Size(maxX - minX, maxY - minY) : Size());
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// A skeletal figure: the bones of a skeleton, each a node with one display, moved by the skeleton's
+// named animations. The armature advances its animation in the per-frame node updates while it is
+// part of the running scene, in the order the armatures were scheduled (entered the scene).
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/ArmatureAnimation.h"
+#include "engine/Bone.h"
+#include "engine/Node.h"
+#include "engine/RefPtr.h"
+#include "engine/SkeletonData.h"
+
+namespace engine {
+
+class Armature : public Node {
+public:
+    // Null when the skeleton is unknown or its file cannot be read.
+    static Armature* create(const std::string& skeletonName);
+    ~Armature() override;
+
+    const std::string& getSkeletonName() const { return skeletonName_; }
+    const SkeletonData& getSkeleton() const { return *skeleton_; }
+    // Null when the skeleton has no bone of that name.
+    Bone* getBone(const std::string& name) const;
+    // In the skeleton's file order.
+    const std::vector<RefPtr<Bone>>& getBones() const { return bones_; }
+    ArmatureAnimation* getAnimation() const { return animation_.get(); }
+
+    void onEnter() override;
+    void update(float dt) override;
+
+private:
+    friend class ArmatureAnimation;
+    friend class Bone;
+
+    Armature(std::shared_ptr<const SkeletonData> skeleton, std::string name);
+    bool init() override;
+    // Places every bone for a data frame of the animation; null puts nothing in motion.
+    void applyPose(const SkeletonData::Animation* animation, float dataFrame);
+    void placeBones(const std::vector<SkeletonData::Pose>& local);
+    // The content size covers the displays of the figure at rest.
+    void refreshContentSize();
+
+    std::shared_ptr<const SkeletonData> skeleton_;
+    std::string skeletonName_;
+    std::vector<RefPtr<Bone>> bones_;
+    std::unordered_map<std::string, Bone*> boneByName_;
+    std::unique_ptr<ArmatureAnimation> animation_;
+    std::vector<SkeletonData::Pose> localPoses_;  // scratch, one per bone
+    bool posedByAnimation_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/ArmatureAnimation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Armature.h"
+#include "engine/Director.h"
+
+namespace engine {
+
+namespace {
+
+// Float speed scales such as 0.1 add up to a run's length only within rounding.
+constexpr double kFrameSlack = 1e-6;
+constexpr float kMaxSpeedScale = 1000;
+
+}  // namespace
+
+void ArmatureAnimation::play(const std::string& name, int tweenFrames, int loop) {
+    data_ = owner_.getSkeleton().findAnimation(name);
+    movement_ = name;
+    if (tweenFrames >= 0)
+        runFrames_ = std::max(1, tweenFrames);
+    else
+        runFrames_ = data_ ? std::max(1, data_->frames) : 1;
+    loop_ = loop < 0 ? (data_ && data_->loop) : loop > 0;
+    elapsed_ = 0;
+    playing_ = true;
+    complete_ = false;
+    startSent_ = false;
+    startFrame_ = Director::instance().getFrameCount();
+    ++generation_;
+    owner_.applyPose(data_, 0);
+}
+
+void ArmatureAnimation::stop() {
+    if (playing_) ++generation_;
+    playing_ = false;
+    movement_.clear();
+}
+
+void ArmatureAnimation::setSpeedScale(float scale) {
+    speed_ = scale >= 0 ? std::min(scale, kMaxSpeedScale) : 0;  // also NaN -> 0
+}
+
+bool ArmatureAnimation::hasMovement(const std::string& name) const {
+    return owner_.getSkeleton().findAnimation(name) != nullptr;
+}
+
+float ArmatureAnimation::dataFrame() const {
+    if (!data_ || runFrames_ <= 0) return 0;
+    return static_cast<float>(elapsed_ / runFrames_ * data_->frames);
+}
+
+void ArmatureAnimation::emit(MovementEventType type) {
+    // The call-back may replace itself or play again: call a copy with a copy of the name.
+    MovementEventCallback callback = callback_;
+    const std::string name = movement_;
+    if (callback) callback(&owner_, type, name);
+}
+
+void ArmatureAnimation::advance(uint64_t frame) {
+    // A play started during this frame takes its first step in the next one.
+    if (!playing_ || frame == startFrame_) return;
+    const unsigned run = generation_;
+    if (!startSent_) {
+        startSent_ = true;
+        emit(MovementEventType::Start);
+        if (run != generation_) return;
+    }
+    elapsed_ += speed_;
+    if (elapsed_ + kFrameSlack < runFrames_) {
+        owner_.applyPose(data_, dataFrame());
+        return;
+    }
+    if (loop_) {
+        // A speed that covers several runs in one frame reports one loop complete for that frame.
+        elapsed_ =
+            std::max(0.0, std::fmod(elapsed_ + kFrameSlack, static_cast<double>(runFrames_)) - kFrameSlack);
+        owner_.applyPose(data_, dataFrame());
+        emit(MovementEventType::LoopComplete);
+    } else {
+        elapsed_ = runFrames_;
+        playing_ = false;
+        complete_ = true;
+        owner_.applyPose(data_, dataFrame());
+        emit(MovementEventType::Complete);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+// Plays an armature's named animations. One run of a play lasts exactly its tween in engine frames
+// (divided by the speed scale) and ends in a complete event, or in a loop complete event when it
+// loops and goes on. The battle waits on these events, so every play that starts also completes,
+// even when the skeleton has no animation of that name: such a play is a silent run of its tween.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/MovementEventType.h"
+#include "engine/SkeletonData.h"
+
+namespace engine {
+
+class Armature;
+
+class ArmatureAnimation {
+public:
+    // For play's loop argument: loop as the animation's data says (once when it has no data).
+    static constexpr int kLoopFromData = -1;
+    using MovementEventCallback = std::function<void(Armature*, MovementEventType, const std::string&)>;
+
+    explicit ArmatureAnimation(Armature& owner) : owner_(owner) {}
+    ArmatureAnimation(const ArmatureAnimation&) = delete;
+    ArmatureAnimation& operator=(const ArmatureAnimation&) = delete;
+
+    // Starts the animation from its beginning, replacing whatever played. A run lasts max(1,
+    // tweenFrames) frames, or the animation's own frame length when tweenFrames is negative. loop:
+    // 0 once, above 0 forever, kLoopFromData as the data says. The first frame of the run is the
+    // frame after this call; the start event arrives then, the complete event on the run's last frame.
+    void play(const std::string& name, int tweenFrames = -1, int loop = kLoopFromData);
+    // Stops where it is, without an event.
+    void stop();
+    // Frames of the run advanced per engine frame; 2 ends a run in half the frames. Below 0 is 0.
+    void setSpeedScale(float scale);
+    float getSpeedScale() const { return speed_; }
+    void setMovementEventCallFunc(MovementEventCallback callback) { callback_ = std::move(callback); }
+
+    // The name of the last play, also after it completed; empty after stop().
+    const std::string& getCurrentMovementID() const { return movement_; }
+    bool isPlaying() const { return playing_; }
+    bool isComplete() const { return complete_; }
+    bool isLooping() const { return loop_; }
+    // Frames of one run of the current play.
+    int getRunFrames() const { return runFrames_; }
+    bool hasMovement(const std::string& name) const;
+
+private:
+    friend class Armature;
+    // One engine frame; the armature calls it from its per-frame update and keeps itself alive.
+    void advance(uint64_t frame);
+    void emit(MovementEventType type);
+    float dataFrame() const;
+
+    Armature& owner_;
+    MovementEventCallback callback_;
+    std::string movement_;
+    const SkeletonData::Animation* data_ = nullptr;  // null: a silent run
+    int runFrames_ = 0;
+    double elapsed_ = 0;
+    float speed_ = 1;
+    bool loop_ = false;
+    bool playing_ = false;
+    bool complete_ = false;
+    bool startSent_ = false;
+    uint64_t startFrame_ = 0;
+    unsigned generation_ = 0;  // changes with every play and stop, so a call-back's play wins
+};
+
+}  // namespace engine

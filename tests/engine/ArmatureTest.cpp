@@ -1,0 +1,390 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "engine/Armature.h"
+#include "engine/ArmatureDataManager.h"
+#include "engine/BatchNode.h"
+#include "engine/CallFunc.h"
+#include "engine/DelayTime.h"
+#include "engine/FileUtils.h"
+#include "engine/Sequence.h"
+#include "engine/SpriteFrameCache.h"
+
+using namespace engine;
+
+namespace {
+
+// A small figure: a body at (0, 40), its head above it, an arm turned a quarter clockwise and the
+// hand at the end of the arm.
+const char* kFigure = R"(<skeleton>
+  <bone name="body" x="0" y="40" z="10" display="test_body.png"/>
+  <bone name="head" parent="body" y="30" z="20"/>
+  <bone name="arm" parent="body" x="10" rotation="90" z="5"/>
+  <bone name="hand" parent="arm" x="10" z="6"/>
+  <animation name="IDLE" frames="10" loop="1"/>
+  <animation name="ATTACK" frames="10">
+    <track bone="head"><key frame="0"/><key frame="10" x="10"/></track>
+  </animation>
+  <animation name="SHORT" frames="12"/>
+</skeleton>)";
+
+using Event = std::tuple<int, MovementEventType, std::string>;  // frames after the play, kind, name
+
+class ArmatureTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_TRUE(ArmatureDataManager::instance().addSkeleton("TEST_FIGURE", kFigure));
+    }
+    void TearDown() override {
+        ArmatureDataManager::instance().clear();
+        SpriteFrameCache::instance().removeSpriteFrames();
+        EngineTest::TearDown();
+    }
+    Armature* figure() {
+        Armature* a = Armature::create("TEST_FIGURE");
+        EXPECT_TRUE(a);
+        if (a) scene->addChild(a);
+        return a;
+    }
+    // Records the events of an armature, counted in frames from `from`.
+    void listen(Armature* a, std::vector<Event>& events, uint64_t from) {
+        a->getAnimation()->setMovementEventCallFunc(
+            [this, &events, from](Armature*, MovementEventType type, const std::string& name) {
+                events.emplace_back(static_cast<int>(frame() - from), type, name);
+            });
+    }
+};
+
+constexpr auto Start = MovementEventType::Start;
+constexpr auto Complete = MovementEventType::Complete;
+constexpr auto LoopComplete = MovementEventType::LoopComplete;
+
+}  // namespace
+
+TEST_F(ArmatureTest, ARunLastsItsTweenInEngineFramesThenCompletesOrLoops) {
+    struct Case {
+        const char* name;
+        int tween;
+        int loop;
+        float speed;
+        int frames;
+        std::vector<Event> events;
+    };
+    const int fromData = ArmatureAnimation::kLoopFromData;
+    const Case cases[] = {
+        {"ATTACK", 30, 0, 1, 40, {{1, Start, "ATTACK"}, {30, Complete, "ATTACK"}}},
+        {"ATTACK",
+         30,
+         1,
+         1,
+         95,
+         {{1, Start, "ATTACK"},
+          {30, LoopComplete, "ATTACK"},
+          {60, LoopComplete, "ATTACK"},
+          {90, LoopComplete, "ATTACK"}}},
+        {"ATTACK", 30, 0, 2, 40, {{1, Start, "ATTACK"}, {15, Complete, "ATTACK"}}},
+        {"ATTACK", 25, 0, 0.5f, 60, {{1, Start, "ATTACK"}, {50, Complete, "ATTACK"}}},
+        {"ATTACK", 30, 0, 0.1f, 310, {{1, Start, "ATTACK"}, {300, Complete, "ATTACK"}}},
+        // A skeleton without the animation still runs the tween and completes.
+        {"NO_SUCH_ANIMATION",
+         30,
+         0,
+         1,
+         40,
+         {{1, Start, "NO_SUCH_ANIMATION"}, {30, Complete, "NO_SUCH_ANIMATION"}}},
+        {"NO_SUCH_ANIMATION",
+         20,
+         1,
+         1,
+         45,
+         {{1, Start, "NO_SUCH_ANIMATION"},
+          {20, LoopComplete, "NO_SUCH_ANIMATION"},
+          {40, LoopComplete, "NO_SUCH_ANIMATION"}}},
+        // Loop as the data says: IDLE loops, ATTACK does not; a missing animation runs once.
+        {"IDLE",
+         20,
+         fromData,
+         1,
+         41,
+         {{1, Start, "IDLE"}, {20, LoopComplete, "IDLE"}, {40, LoopComplete, "IDLE"}}},
+        {"ATTACK", 20, fromData, 1, 41, {{1, Start, "ATTACK"}, {20, Complete, "ATTACK"}}},
+        {"NO_SUCH_ANIMATION",
+         20,
+         fromData,
+         1,
+         41,
+         {{1, Start, "NO_SUCH_ANIMATION"}, {20, Complete, "NO_SUCH_ANIMATION"}}},
+        // Without a tween the animation's own length; a tween of 0 still ends, on the next frame.
+        {"SHORT", -1, 0, 1, 20, {{1, Start, "SHORT"}, {12, Complete, "SHORT"}}},
+        {"ATTACK", 0, 0, 1, 5, {{1, Start, "ATTACK"}, {1, Complete, "ATTACK"}}},
+    };
+    for (const auto& c : cases) {
+        Armature* a = figure();
+        std::vector<Event> events;
+        listen(a, events, frame());
+        a->getAnimation()->setSpeedScale(c.speed);
+        a->getAnimation()->play(c.name, c.tween, c.loop);
+        step(c.frames);
+        EXPECT_EQ(events, c.events) << c.name << " tween " << c.tween << " loop " << c.loop << " speed "
+                                    << c.speed;
+        EXPECT_EQ(a->getAnimation()->isPlaying(),
+                  c.loop == 1 || (c.loop == fromData && std::string(c.name) == "IDLE"))
+            << c.name;
+        EXPECT_EQ(a->getAnimation()->getCurrentMovementID(), c.name);
+        a->removeFromParent();
+    }
+}
+
+TEST_F(ArmatureTest, ACompleteCallBackCanPlayTheNextAnimationAndAPlayFromAnActionCountsFromItsFrame) {
+    Armature* a = figure();
+    std::vector<Event> events;
+    const uint64_t from = frame();
+    a->getAnimation()->setMovementEventCallFunc(
+        [&](Armature* arm, MovementEventType type, const std::string& name) {
+            events.emplace_back(static_cast<int>(frame() - from), type, name);
+            if (type == Complete && name == "ATTACK") arm->getAnimation()->play("SHORT", 20, 0);
+        });
+    // Started by a call-back of an action during frame 5: its 30 frames end on frame 35.
+    a->runAction(Sequence::create(
+        {DelayTime::create(5 / 60.0f), CallFunc::create([a] { a->getAnimation()->play("ATTACK", 30, 0); })}));
+    step(70);
+    const std::vector<Event> expected = {
+        {6, Start, "ATTACK"}, {35, Complete, "ATTACK"}, {36, Start, "SHORT"}, {55, Complete, "SHORT"}};
+    EXPECT_EQ(events, expected);
+    EXPECT_FALSE(a->getAnimation()->isPlaying());
+    EXPECT_TRUE(a->getAnimation()->isComplete());
+}
+
+TEST_F(ArmatureTest, APlayReplacedOrStoppedSendsNothingMore) {
+    Armature* a = figure();
+    std::vector<Event> events;
+    listen(a, events, frame());
+    a->getAnimation()->play("ATTACK", 30, 0);
+    step(10);
+    a->getAnimation()->play("SHORT", 30, 0);  // 10 frames in: a fresh run of 30 from here
+    step(30);
+    a->getAnimation()->play("ATTACK", 10, 1);
+    step(5);
+    a->getAnimation()->stop();
+    step(20);
+    const std::vector<Event> expected = {
+        {1, Start, "ATTACK"}, {11, Start, "SHORT"}, {40, Complete, "SHORT"}, {41, Start, "ATTACK"}};
+    EXPECT_EQ(events, expected);
+    EXPECT_FALSE(a->getAnimation()->isPlaying());
+    EXPECT_EQ(a->getAnimation()->getCurrentMovementID(), "");
+}
+
+TEST_F(ArmatureTest, ArmaturesDeliverInTheOrderTheyWereScheduledNotTheOrderOfTheirPlays) {
+    Armature* first = figure();
+    Armature* second = figure();
+    std::vector<std::string> order;
+    for (Armature* a : {first, second})
+        a->getAnimation()->setMovementEventCallFunc(
+            [&order, first](Armature* arm, MovementEventType type, const std::string&) {
+                if (type == Complete) order.push_back(arm == first ? "first" : "second");
+            });
+    second->getAnimation()->play("ATTACK", 10, 0);
+    first->getAnimation()->play("ATTACK", 10, 0);
+    step(10);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(ArmatureTest, ACallBackMayRemoveTheLastReferenceToItsArmature) {
+    // The scene holds the only reference; the call-back removes the armature, and its other
+    // armature, while their events are being delivered.
+    Armature* a = figure();
+    Armature* b = figure();
+    int calls = 0;
+    auto removeBoth = [&](Armature* arm, MovementEventType type, const std::string&) {
+        if (type != Complete) return;
+        ++calls;
+        a->removeFromParent();
+        b->removeFromParent();
+        arm->getAnimation()->play("ATTACK", 5, 0);  // still reachable during the call
+    };
+    a->getAnimation()->setMovementEventCallFunc(removeBoth);
+    b->getAnimation()->setMovementEventCallFunc(removeBoth);
+    a->getAnimation()->play("ATTACK", 3, 0);
+    b->getAnimation()->play("ATTACK", 3, 0);
+    step(10);
+    EXPECT_EQ(calls, 1);  // b went with a, before its own complete
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(ArmatureTest, BonesAreFoundByNameAndPlacedThroughTheirParents) {
+    Armature* a = figure();
+    ASSERT_EQ(a->getBones().size(), 4u);
+    EXPECT_EQ(a->getBone("tail"), nullptr);
+    Bone* body = a->getBone("body");
+    Bone* hand = a->getBone("hand");
+    ASSERT_TRUE(body && hand);
+    EXPECT_EQ(hand->getParentBone(), a->getBone("arm"));
+    EXPECT_EQ(body->getParentBone(), nullptr);
+    EXPECT_EQ(hand->getArmature(), a);
+    // The arm sits 10 to the right of the body and is turned a quarter clockwise, so the hand, 10
+    // along the arm, is 10 below the arm's root.
+    EXPECT_NEAR(hand->getPositionX(), 10, 1e-4);
+    EXPECT_NEAR(hand->getPositionY(), 30, 1e-4);
+    EXPECT_FLOAT_EQ(hand->getRotation(), 90);
+    // The figure's z-orders sort across all its bones.
+    EXPECT_EQ(a->getChildren().front(), a->getBone("arm"));
+    EXPECT_EQ(a->getChildren().back(), a->getBone("head"));
+}
+
+TEST_F(ArmatureTest, KeysMoveBonesOverTheTweenAndASilentPlayPutsThemBackAtRest) {
+    Armature* a = figure();
+    Bone* head = a->getBone("head");
+    // ATTACK moves the head 10 to the right over its 10 data frames; played over 20 engine frames.
+    a->getAnimation()->play("ATTACK", 20, 0);
+    step(10);
+    EXPECT_NEAR(head->getPositionX(), 5, 1e-4);
+    EXPECT_NEAR(head->getPositionY(), 70, 1e-4);
+    step(10);
+    EXPECT_NEAR(head->getPositionX(), 10, 1e-4);
+    step(5);
+    EXPECT_NEAR(head->getPositionX(), 10, 1e-4);  // a finished run holds its last pose
+    a->getAnimation()->play("IDLE", 20, 1);
+    step(1);
+    EXPECT_NEAR(head->getPositionX(), 0, 1e-4);
+}
+
+TEST_F(ArmatureTest, ChangeDisplayReplacesDisplayZero) {
+    SpriteFrame* body = SpriteFrame::create("ASSET_ALL.png", Rect(0, 0, 20, 20));
+    SpriteFrame* helmet = SpriteFrame::create("ASSET_ALL.png", Rect(20, 0, 20, 10));
+    SpriteFrameCache::instance().addSpriteFrame(body, "test_body.png");
+    SpriteFrameCache::instance().addSpriteFrame(helmet, "12head.png");
+
+    Armature* a = figure();
+    Bone* bodyBone = a->getBone("body");
+    Bone* head = a->getBone("head");
+    EXPECT_EQ(bodyBone->getDisplayName(), "test_body.png");
+    EXPECT_TRUE(bodyBone->getDisplay()->isFrameDisplayed(body));
+    EXPECT_EQ(head->getDisplay()->getSpriteFrame(), nullptr);
+    EXPECT_FLOAT_EQ(a->getContentSize().height, 20);
+
+    head->changeDisplay("12head.png");
+    EXPECT_EQ(head->getDisplayName(), "12head.png");
+    EXPECT_TRUE(head->getDisplay()->isFrameDisplayed(helmet));
+    // Body from 30 to 50, helmet from 65 to 75.
+    EXPECT_FLOAT_EQ(a->getContentSize().height, 45);
+
+    // A picture the sheets do not have shows nothing instead of the old one.
+    head->changeDisplay("missing_head.png");
+    EXPECT_EQ(head->getDisplayName(), "missing_head.png");
+    EXPECT_EQ(head->getDisplay()->getSpriteFrame(), nullptr);
+    EXPECT_FLOAT_EQ(a->getContentSize().height, 20);
+    // Other bones keep what they showed.
+    EXPECT_TRUE(bodyBone->getDisplay()->isFrameDisplayed(body));
+}
+
+TEST_F(ArmatureTest, TheBatchNodeHoldsArmaturesOnlyAndTheyAnimateThere) {
+    BatchNode* batch = BatchNode::create();
+    scene->addChild(batch);
+    Armature* a = Armature::create("TEST_FIGURE");
+    batch->addChild(a, 3);
+    batch->addChild(Node::create());
+    EXPECT_EQ(batch->getChildrenCount(), 1u);
+    EXPECT_EQ(a->getParent(), batch);
+    std::vector<Event> events;
+    listen(a, events, frame());
+    a->getAnimation()->play("ATTACK", 4, 0);
+    step(4);
+    EXPECT_EQ(events.back(), (Event{4, Complete, "ATTACK"}));
+}
+
+TEST_F(ArmatureTest, AnArmatureTakenOutAndPutBackAnimatesAgain) {
+    // The battle's armature pool removes figures with clean-up and adds them again later.
+    Armature* a = figure();
+    RefPtr<Armature> keep(a);
+    a->removeFromParent(true);
+    std::vector<Event> events;
+    listen(a, events, frame());
+    a->getAnimation()->play("ATTACK", 5, 0);
+    step(10);
+    EXPECT_TRUE(events.empty());  // outside the scene nothing runs
+    scene->addChild(a);
+    step(5);
+    EXPECT_EQ(events.back(), (Event{15, Complete, "ATTACK"}));
+}
+
+namespace {
+
+// A data folder of its own, so skeletons are read from files.
+class BonesFolder {
+public:
+    BonesFolder() : previous_(FileUtils::instance().getDataRoot()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kv_bones_XXXXXX").string();
+        if (char* made = ::mkdtemp(pattern.data())) dir_ = made;
+        std::filesystem::create_directories(std::filesystem::path(dir_) / "misc/bones");
+        FileUtils::instance().setDataRoot(dir_);
+    }
+    ~BonesFolder() {
+        FileUtils::instance().setDataRoot(previous_);
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    void write(const std::string& name, const std::string& text) const {
+        std::ofstream(std::filesystem::path(dir_) / "misc/bones" / (name + ".xml"), std::ios::binary) << text;
+    }
+
+private:
+    std::string previous_;
+    std::string dir_;
+};
+
+}  // namespace
+
+TEST_F(ArmatureTest, SkeletonsComeFromTheirFilesAndABadFileGivesNoArmatureAndOneLine) {
+    BonesFolder folder;
+    folder.write("GOOD", kFigure);
+    folder.write("BROKEN", "<skeleton>\n  <bone name=\"a\" parent=\"nowhere\"/>\n</skeleton>");
+
+    Armature* good = Armature::create("GOOD");
+    ASSERT_TRUE(good);
+    EXPECT_TRUE(good->getBone("hand"));
+    EXPECT_TRUE(ArmatureDataManager::instance().hasSkeleton("GOOD"));
+
+    struct Case {
+        const char* name;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"BROKEN", "skeleton misc/bones/BROKEN.xml:2:"},
+        {"MISSING", "skeleton misc/bones/MISSING.xml:0:0: cannot read the file"},
+        {"../GOOD", "no skeleton file can be named '../GOOD'"},
+        {"", "no skeleton file can be named ''"},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Armature::create(c.name), nullptr) << c.name;
+        EXPECT_EQ(Armature::create(c.name), nullptr) << c.name;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.line), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;  // once, not per request
+    }
+}
+
+TEST_F(ArmatureTest, AsynchronousLoadsReportTheirShareOnLaterFrames) {
+    BonesFolder folder;
+    folder.write("ONE", kFigure);
+    folder.write("TWO", kFigure);
+    std::vector<float> shares;
+    auto& manager = ArmatureDataManager::instance();
+    manager.addArmatureFileInfoAsync("misc/NULL.png", "misc/NULL.plist", "misc/bones/ONE.xml",
+                                     [&](float s) { shares.push_back(s); });
+    manager.addArmatureFileInfoAsync("misc/NULL.png", "misc/NULL.plist", "misc/bones/TWO.xml",
+                                     [&](float s) { shares.push_back(s); });
+    EXPECT_FALSE(manager.hasSkeleton("ONE"));
+    step(1);
+    EXPECT_EQ(shares, (std::vector<float>{0.5f, 1.0f}));
+    EXPECT_TRUE(manager.hasSkeleton("ONE"));
+    EXPECT_TRUE(Armature::create("TWO"));
+}
