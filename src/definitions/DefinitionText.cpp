@@ -1,6 +1,7 @@
 #include "definitions/DefinitionText.h"
 
 #include <cctype>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 
@@ -14,7 +15,8 @@ void split(const std::string& text, const std::string& separator, std::vector<st
     const std::size_t size = text.size();
     std::size_t pos = 0;
     for (;;) {
-        const std::size_t hit = separator.size() == 1 ? text.find(separator[0], pos) : text.find(separator, pos);
+        const std::size_t hit =
+            separator.size() == 1 ? text.find(separator[0], pos) : text.find(separator, pos);
         if (hit == std::string::npos) {
             out.emplace_back(begin + pos, size - pos);
             return;
@@ -28,6 +30,10 @@ void split(const std::string& text, const std::string& separator, std::vector<st
 }
 
 int _ToInt(const std::string& text) {
+    return leadingInt(text);
+}
+
+int leadingInt(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
     bool negative = false;
@@ -43,7 +49,15 @@ int _ToInt(const std::string& text) {
     return static_cast<int>(value);
 }
 
-double _ToReal(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+void appendInt(std::string& out, long long value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+double _ToReal(const std::string& text) {
+    return std::strtod(text.c_str(), nullptr);
+}
 
 engine::Vec2 _ToPoint(const std::string& text) {
     // "{x,y}" with optional blanks; anything else is the origin.

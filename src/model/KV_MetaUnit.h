@@ -3,6 +3,7 @@
 // every cell of a squad, where the id tells an empty cell (-1), a cell covered by a larger unit (-2)
 // or a unit type (1 and above); -3 is a unit type still being created in the editor.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -33,6 +34,10 @@ public:
     // inventory item of the same definition (the last match wins). Missing fields read as empty text.
     void Decode(const std::string& text, const Inventory& creatureInventory, const Inventory& otherInventory);
     std::string Encode() const;
+    // The same reading of a unit record inside a larger text, and the same writing at its end.
+    void decodeText(std::string_view text, const Inventory& creatureInventory,
+                    const Inventory& otherInventory);
+    void appendEncoded(std::string& out) const;
     // Picks the animation set from the equipment: artillery by the creature's position in the
     // equipment table, everyone else by mount and weapon.
     void ChooseAnimSet();

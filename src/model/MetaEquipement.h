@@ -3,6 +3,7 @@
 // collection, of an army's inventory (the pieces not yet built into unit types) and the content of a
 // loadout slot (there the quantity is a copy of the inventory's, for display).
 #include <string>
+#include <string_view>
 
 #include "engine/Ref.h"
 #include "engine/RefPtr.h"
@@ -22,6 +23,9 @@ public:
     // "quantity[M]definition id"; an id no definition has gives the empty item.
     void Decode(const std::string& text);
     std::string Encode() const;
+    // The same reading of an item record inside a larger text, and the same writing at its end.
+    void decodeText(std::string_view text);
+    void appendEncoded(std::string& out) const;
 
     bool is1Hand() const;
     bool is2Hand() const;
