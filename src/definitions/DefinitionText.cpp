@@ -1,7 +1,6 @@
 #include "definitions/DefinitionText.h"
 
 #include <cctype>
-#include <charconv>
 #include <climits>
 #include <cstdlib>
 
@@ -33,13 +32,23 @@ int _ToInt(const std::string& text) {
     return leadingInt(text);
 }
 
+namespace {
+// The blanks and digits of the C locale, the only one the game runs in, without a call per character.
+bool isBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+}  // namespace
+
 int leadingInt(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    while (i < text.size() && isBlank(text[i])) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     long long value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+    for (; i < text.size() && isDigit(text[i]); ++i) {
         value = value * 10 + (text[i] - '0');
         if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
     }
@@ -51,8 +60,16 @@ int leadingInt(std::string_view text) {
 
 void appendInt(std::string& out, long long value) {
     char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end);
+    char* p = digits + sizeof digits;
+    // Through the unsigned value, so that the most negative value has its digits too.
+    unsigned long long magnitude =
+        value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    do {
+        *--p = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (value < 0) *--p = '-';
+    out.append(p, static_cast<std::size_t>(digits + sizeof digits - p));
 }
 
 double _ToReal(const std::string& text) {

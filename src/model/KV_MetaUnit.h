@@ -8,6 +8,7 @@
 
 #include "engine/Ref.h"
 #include "engine/RefPtr.h"
+#include "engine/SmallObjectPool.h"
 #include "model/GridPos.h"
 #include "model/MetaEquipement.h"
 #include "model/MetaPlayerEquipement.h"
@@ -27,6 +28,11 @@ public:
     // and five empty items.
     explicit KV_MetaUnit(int id);
     ~KV_MetaUnit() override;
+    // Every squad cell of every army is one: they come from the small-object pool.
+    static void* operator new(std::size_t size) { return engine::SmallObjectPool::allocateObject(size); }
+    static void operator delete(void* p, std::size_t size) {
+        engine::SmallObjectPool::deallocateObject(p, size);
+    }
 
     // Takes over the other's content; this object keeps its identity, as squad cells rely on.
     void Copy(const KV_MetaUnit& other);

@@ -7,6 +7,7 @@
 
 #include "engine/Ref.h"
 #include "engine/RefPtr.h"
+#include "engine/SmallObjectPool.h"
 
 class ModelEquipement;
 
@@ -17,6 +18,11 @@ public:
     // A null definition gives the empty item (EQUIPMENT slot 0).
     MetaEquipement(int quantity, ModelEquipement* definition);
     ~MetaEquipement() override;
+    // Five per loadout, besides the inventories: from the small-object pool.
+    static void* operator new(std::size_t size) { return engine::SmallObjectPool::allocateObject(size); }
+    static void operator delete(void* p, std::size_t size) {
+        engine::SmallObjectPool::deallocateObject(p, size);
+    }
 
     // Takes the other's quantity, and its definition looked up again by id.
     void Copy(const MetaEquipement& other);

@@ -9,6 +9,7 @@
 
 #include "engine/Ref.h"
 #include "engine/RefPtr.h"
+#include "engine/SmallObjectPool.h"
 #include "model/MetaEquipement.h"
 #include "model/MetaStatsList.h"
 
@@ -27,6 +28,11 @@ public:
                          const MetaEquipement* shield, const MetaEquipement* armor,
                          const MetaEquipement* special);
     ~MetaPlayerEquipement() override;
+    // One per squad cell and unit type: from the small-object pool.
+    static void* operator new(std::size_t size) { return engine::SmallObjectPool::allocateObject(size); }
+    static void operator delete(void* p, std::size_t size) {
+        engine::SmallObjectPool::deallocateObject(p, size);
+    }
 
     MetaEquipement* get_creatureEquip() const { return itemIn(creatureEquip); }
     MetaEquipement* get_weaponEquip() const { return itemIn(weaponEquip); }
