@@ -40,19 +40,9 @@ TEST(ToInt, ReadsTheLeadingIntegerAsAtoiDoes) {
         const char* text;
         int value;
     };
-    const Case cases[] = {{"", 0},
-                          {"0", 0},
-                          {"-1", -1},
-                          {"-3", -3},
-                          {"12x", 12},
-                          {"x", 0},
-                          {"  7", 7},
-                          {"+5", 5},
-                          {"--5", 0},
-                          {"2147483647", 2147483647},
-                          {"99999999999", 2147483647},
-                          {"-99999999999", -2147483647 - 1},
-                          {"1.9", 1}};
+    const Case cases[] = {{"", 0},     {"0", 0},       {"-1", -1},  {"-3", -3},      {"12x", 12},
+                          {"x", 0},    {"  7", 7},     {"+5", 5},   {"--5", 0},      {"2147483647", 2147483647},
+                          {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1}, {"1.9", 1}};
     for (const auto& c : cases) EXPECT_EQ(_ToInt(c.text), c.value) << '"' << c.text << '"';
 }
 
@@ -89,7 +79,7 @@ TEST(ToPoint, ReadsBracedPairsAndGivesTheOriginOtherwise) {
         const char* text;
         float x, y;
     };
-    const Case cases[] = {{"{10,20}", 10, 20}, {"{-4.5, 2}", -4.5f, 2}, {"", 0, 0},       {"10,20", 0, 0},
+    const Case cases[] = {{"{10,20}", 10, 20}, {"{-4.5, 2}", -4.5f, 2}, {"", 0, 0},     {"10,20", 0, 0},
                           {"{10}", 0, 0},      {"{a,b}", 0, 0},         {"x{1,2}", 0, 0}, {"{1,2", 0, 0}};
     for (const auto& c : cases) {
         const engine::Vec2 p = _ToPoint(c.text);
