@@ -14,7 +14,8 @@ void split(const std::string& text, const std::string& separator, std::vector<st
     const std::size_t size = text.size();
     std::size_t pos = 0;
     for (;;) {
-        const std::size_t hit = separator.size() == 1 ? text.find(separator[0], pos) : text.find(separator, pos);
+        const std::size_t hit =
+            separator.size() == 1 ? text.find(separator[0], pos) : text.find(separator, pos);
         if (hit == std::string::npos) {
             out.emplace_back(begin + pos, size - pos);
             return;
@@ -28,12 +29,26 @@ void split(const std::string& text, const std::string& separator, std::vector<st
 }
 
 int _ToInt(const std::string& text) {
+    return leadingInt(text);
+}
+
+namespace {
+// The blanks and digits of the C locale, the only one the game runs in, without a call per character.
+bool isBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+}  // namespace
+
+int leadingInt(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    while (i < text.size() && isBlank(text[i])) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     long long value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+    for (; i < text.size() && isDigit(text[i]); ++i) {
         value = value * 10 + (text[i] - '0');
         if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
     }
@@ -43,7 +58,23 @@ int _ToInt(const std::string& text) {
     return static_cast<int>(value);
 }
 
-double _ToReal(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+void appendInt(std::string& out, long long value) {
+    char digits[24];
+    char* p = digits + sizeof digits;
+    // Through the unsigned value, so that the most negative value has its digits too.
+    unsigned long long magnitude =
+        value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    do {
+        *--p = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (value < 0) *--p = '-';
+    out.append(p, static_cast<std::size_t>(digits + sizeof digits - p));
+}
+
+double _ToReal(const std::string& text) {
+    return std::strtod(text.c_str(), nullptr);
+}
 
 engine::Vec2 _ToPoint(const std::string& text) {
     // "{x,y}" with optional blanks; anything else is the origin.

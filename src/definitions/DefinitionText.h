@@ -1,6 +1,7 @@
 #pragma once
 // The text conventions every definition and every tagged record is read by.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -14,6 +15,11 @@ void split(const std::string& text, const std::string& separator, std::vector<st
 // The leading decimal integer of text (leading blanks, a sign, digits), as atoi reads it; 0 for
 // empty or non-numeric text. Values beyond 32 bits are clamped rather than wrapped.
 int _ToInt(const std::string& text);
+// The same reading of a piece of a larger text.
+int leadingInt(std::string_view text);
+
+// Appends value in decimal, as std::to_string writes it.
+void appendInt(std::string& out, long long value);
 
 // The leading decimal real of text, as atof reads it; 0 when absent.
 double _ToReal(const std::string& text);

@@ -1,9 +1,11 @@
 #include "model/KV_MetaArmy.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "definitions/DefinitionText.h"
 #include "definitions/ModelEquipement.h"
+#include "definitions/TextCutter.h"
 #include "model/KVUtilsUnits.h"
 #include "model/SaturatingInt.h"
 
@@ -74,20 +76,20 @@ void KV_MetaArmy::changeItems(const KV_MetaUnit* unit, int sign) {
     if (!unit) return;
     const long long amount = static_cast<long long>(sign) * unit->builtCount;
     const MetaPlayerEquipement& loadout = *unit->loadout;
-    const int creatureId = loadout.get_creatureEquip()->definition->id;
+    const int creatureId = loadout.definitionAt(0)->id;
     for (const auto& item : creatureInventory) {
         if (!item) continue;
         const int itemId = item->definition->id;
         if (itemId >= 0 && itemId == creatureId) item->quantity = saturatingAdd(item->quantity, amount);
     }
-    const MetaEquipement* slots[] = {loadout.get_weaponEquip(), loadout.get_shieldEquip(),
-                                     loadout.get_armorEquip(), loadout.get_specialEquip()};
+    const ModelEquipement* slots[] = {loadout.definitionAt(1), loadout.definitionAt(2),
+                                      loadout.definitionAt(3), loadout.definitionAt(4)};
     for (const auto& item : otherInventory) {
         if (!item) continue;
         const int itemId = item->definition->id;
         if (itemId < 0) continue;
-        for (const MetaEquipement* slot : slots)
-            if (slot->definition->id == itemId) item->quantity = saturatingAdd(item->quantity, amount);
+        for (const ModelEquipement* slot : slots)
+            if (slot->id == itemId) item->quantity = saturatingAdd(item->quantity, amount);
     }
 }
 
@@ -143,34 +145,48 @@ void KV_MetaArmy::Copy(const KV_MetaArmy& other) {
 }
 
 void KV_MetaArmy::Decode(const std::string& text) {
-    std::vector<std::string> fields;
-    split(text, SEPARATOR, fields);
+    std::vector<std::string_view> fields;
+    fields.reserve(FIRST_UNIT + 64);
+    TextCutter cutter(text, SEPARATOR);
+    for (std::string_view piece; cutter.next(piece);) fields.push_back(piece);
     const std::size_t count = fields.size();
-    if (ID < count) id = _ToInt(fields[ID]);
-    if (USED_POINTS < count) usedPoints = _ToInt(fields[USED_POINTS]);
+    if (ID < count) id = leadingInt(fields[ID]);
+    if (USED_POINTS < count) usedPoints = leadingInt(fields[USED_POINTS]);
     if (NAME < count) name = fields[NAME];
     // A negative count would lay the squads over the header.
     const std::size_t units =
-        UNIT_COUNT < count ? static_cast<std::size_t>(std::max(0, _ToInt(fields[UNIT_COUNT]))) : 0;
+        UNIT_COUNT < count ? static_cast<std::size_t>(std::max(0, leadingInt(fields[UNIT_COUNT]))) : 0;
     for (std::size_t k = 0; k < units && FIRST_UNIT + k < count; ++k) {
         engine::RefPtr<KV_MetaUnit> unit = engine::adopt(new KV_MetaUnit(KV_MetaUnit::ID_EMPTY));
-        unit->Decode(fields[FIRST_UNIT + k], creatureInventory, otherInventory);
+        unit->decodeText(fields[FIRST_UNIT + k], creatureInventory, otherInventory);
         unitInventory.push_back(unit);
     }
     // The squads sit where the given count puts them, even when fewer unit records came.
     for (std::size_t s = 0; s < squads.size(); ++s) {
         const std::size_t at = FIRST_UNIT + units + s;
-        if (at < count) squads[s]->Decode(fields[at]);
+        if (at < count) squads[s]->decodeText(fields[at]);
     }
 }
 
 std::string KV_MetaArmy::Encode() const {
-    std::string out = std::to_string(id) + SEPARATOR + std::to_string(usedPoints) + SEPARATOR + name +
-                      SEPARATOR + std::to_string(unitInventory.size()) + SEPARATOR;
-    for (const auto& unit : unitInventory) out += unit->Encode() + SEPARATOR;
+    std::string out;
+    // About a hundred characters a unit type and sixty a squad: one allocation for most armies.
+    out.reserve(64 + name.size() + 128 * unitInventory.size() + 96 * squads.size());
+    appendInt(out, id);
+    out += SEPARATOR;
+    appendInt(out, usedPoints);
+    out += SEPARATOR;
+    out += name;
+    out += SEPARATOR;
+    appendInt(out, static_cast<long long>(unitInventory.size()));
+    out += SEPARATOR;
+    for (const auto& unit : unitInventory) {
+        unit->appendEncoded(out);
+        out += SEPARATOR;
+    }
     for (std::size_t s = 0; s < squads.size(); ++s) {
         if (s) out += SEPARATOR;
-        out += squads[s]->Encode();
+        squads[s]->appendEncoded(out);
     }
     return out;
 }

@@ -1,10 +1,10 @@
 #include "model/KV_MetaSquad.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "definitions/DefinitionText.h"
 #include "definitions/MetaSquadSpeedEnum.h"
+#include "definitions/TextCutter.h"
 #include "model/KV_MetaArmy.h"
 #include "model/MetaShadow.h"
 
@@ -120,15 +120,18 @@ void KV_MetaSquad::Copy(const KV_MetaSquad& other) {
 }
 
 void KV_MetaSquad::Decode(const std::string& text) {
-    std::vector<std::string> fields;
-    split(text, SEPARATOR, fields);
-    const auto has = [&fields](std::size_t i) { return i < fields.size(); };
-    if (has(ID)) id = _ToInt(fields[ID]);
-    if (has(COLUMN)) column = _ToInt(fields[COLUMN]);
-    if (has(SPEED)) speed = MetaSquadSpeedEnum::GetFromId(_ToInt(fields[SPEED]));
+    decodeText(text);
+}
+
+void KV_MetaSquad::decodeText(std::string_view text) {
+    TextCutter fields(text, SEPARATOR);
+    std::string_view piece;
+    if (fields.next(piece)) id = leadingInt(piece);
+    if (fields.next(piece)) column = leadingInt(piece);
+    if (fields.next(piece)) speed = MetaSquadSpeedEnum::GetFromId(leadingInt(piece));
     if (!army) return;
-    for (int i = 0; i < CELL_COUNT && has(FIRST_CELL + static_cast<std::size_t>(i)); ++i) {
-        const int unitId = _ToInt(fields[FIRST_CELL + static_cast<std::size_t>(i)]);
+    for (int i = 0; i < CELL_COUNT && fields.next(piece); ++i) {
+        const int unitId = leadingInt(piece);
         // Empty and covered cells name no unit type, whatever ids a unit text may carry.
         if (unitId < 0) continue;
         for (const auto& unit : army->unitInventory)
@@ -137,8 +140,20 @@ void KV_MetaSquad::Decode(const std::string& text) {
 }
 
 std::string KV_MetaSquad::Encode() const {
-    std::string out = std::to_string(id) + SEPARATOR + std::to_string(column) + SEPARATOR +
-                      std::to_string(speed->id) + SEPARATOR;
-    for (const auto& cell : cells) out += std::to_string(cell->id) + SEPARATOR;
+    std::string out;
+    appendEncoded(out);
     return out;
+}
+
+void KV_MetaSquad::appendEncoded(std::string& out) const {
+    appendInt(out, id);
+    out += SEPARATOR;
+    appendInt(out, column);
+    out += SEPARATOR;
+    appendInt(out, speed->id);
+    out += SEPARATOR;
+    for (const auto& cell : cells) {
+        appendInt(out, cell->id);
+        out += SEPARATOR;
+    }
 }

@@ -5,6 +5,7 @@
 // anchored at (x, y) covers the columns x - w + 1 to x and the rows y to y + h - 1.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/Ref.h"
 #include "engine/RefPtr.h"
@@ -47,6 +48,9 @@ public:
     // Missing fields keep their current values.
     void Decode(const std::string& text);
     std::string Encode() const;
+    // The same reading of a squad record inside a larger text, and the same writing at its end.
+    void decodeText(std::string_view text);
+    void appendEncoded(std::string& out) const;
 
     // Cell i (0 to 17), or null outside the squad.
     KV_MetaUnit* GetCell(int i) const;

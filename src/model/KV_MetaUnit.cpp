@@ -5,6 +5,7 @@
 #include "definitions/MetaSquadSpeedEnum.h"
 #include "definitions/ModelAnimEnum.h"
 #include "definitions/ModelEquipementEnum.h"
+#include "definitions/TextCutter.h"
 
 namespace {
 // Made once: every cell of every squad is a unit and asks for the name.
@@ -41,30 +42,49 @@ void KV_MetaUnit::Copy(const KV_MetaUnit& other) {
 
 void KV_MetaUnit::Decode(const std::string& text, const Inventory& creatureInventory,
                          const Inventory& otherInventory) {
-    std::vector<std::string> fields;
-    split(text, SEPARATOR, fields);
-    id = _ToInt(pieceAt(fields, 0));
-    name = pieceAt(fields, 1);
-    availableCount = _ToInt(pieceAt(fields, 2));
-    builtCount = _ToInt(pieceAt(fields, 3));
-    loadout->Decode(pieceAt(fields, 4));
+    decodeText(text, creatureInventory, otherInventory);
+}
 
+void KV_MetaUnit::decodeText(std::string_view text, const Inventory& creatureInventory,
+                             const Inventory& otherInventory) {
+    TextCutter fields(text, SEPARATOR);
+    id = leadingInt(fields.nextOrEmpty());
+    name = fields.nextOrEmpty();
+    availableCount = leadingInt(fields.nextOrEmpty());
+    builtCount = leadingInt(fields.nextOrEmpty());
+    loadout->decodeText(fields.nextOrEmpty());
+
+    // Read through the definitions, so that a slot left empty stays unmade.
+    MetaPlayerEquipement& equipment = *loadout;
     for (const auto& item : creatureInventory)
-        if (item && item->definition->id == loadout->get_creatureEquip()->definition->id)
-            loadout->set_creatureEquip(item.get());
+        if (item && item->definition->id == equipment.definitionAt(0)->id)
+            equipment.set_creatureEquip(item.get());
     for (const auto& item : otherInventory) {
         if (!item) continue;
         const int itemId = item->definition->id;
-        if (itemId == loadout->get_weaponEquip()->definition->id) loadout->set_weaponEquip(item.get());
-        if (itemId == loadout->get_shieldEquip()->definition->id) loadout->set_shieldEquip(item.get());
-        if (itemId == loadout->get_armorEquip()->definition->id) loadout->set_armorEquip(item.get());
-        if (itemId == loadout->get_specialEquip()->definition->id) loadout->set_specialEquip(item.get());
+        if (itemId == equipment.definitionAt(1)->id) equipment.set_weaponEquip(item.get());
+        if (itemId == equipment.definitionAt(2)->id) equipment.set_shieldEquip(item.get());
+        if (itemId == equipment.definitionAt(3)->id) equipment.set_armorEquip(item.get());
+        if (itemId == equipment.definitionAt(4)->id) equipment.set_specialEquip(item.get());
     }
 }
 
 std::string KV_MetaUnit::Encode() const {
-    return std::to_string(id) + SEPARATOR + name + SEPARATOR + std::to_string(availableCount) + SEPARATOR +
-           std::to_string(builtCount) + SEPARATOR + loadout->Encode();
+    std::string out;
+    appendEncoded(out);
+    return out;
+}
+
+void KV_MetaUnit::appendEncoded(std::string& out) const {
+    appendInt(out, id);
+    out += SEPARATOR;
+    out += name;
+    out += SEPARATOR;
+    appendInt(out, availableCount);
+    out += SEPARATOR;
+    appendInt(out, builtCount);
+    out += SEPARATOR;
+    loadout->appendEncoded(out);
 }
 
 namespace {

@@ -3,10 +3,12 @@
 // every cell of a squad, where the id tells an empty cell (-1), a cell covered by a larger unit (-2)
 // or a unit type (1 and above); -3 is a unit type still being created in the editor.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Ref.h"
 #include "engine/RefPtr.h"
+#include "engine/SmallObjectPool.h"
 #include "model/GridPos.h"
 #include "model/MetaEquipement.h"
 #include "model/MetaPlayerEquipement.h"
@@ -26,6 +28,11 @@ public:
     // and five empty items.
     explicit KV_MetaUnit(int id);
     ~KV_MetaUnit() override;
+    // Every squad cell of every army is one: they come from the small-object pool.
+    static void* operator new(std::size_t size) { return engine::SmallObjectPool::allocateObject(size); }
+    static void operator delete(void* p, std::size_t size) {
+        engine::SmallObjectPool::deallocateObject(p, size);
+    }
 
     // Takes over the other's content; this object keeps its identity, as squad cells rely on.
     void Copy(const KV_MetaUnit& other);
@@ -33,6 +40,10 @@ public:
     // inventory item of the same definition (the last match wins). Missing fields read as empty text.
     void Decode(const std::string& text, const Inventory& creatureInventory, const Inventory& otherInventory);
     std::string Encode() const;
+    // The same reading of a unit record inside a larger text, and the same writing at its end.
+    void decodeText(std::string_view text, const Inventory& creatureInventory,
+                    const Inventory& otherInventory);
+    void appendEncoded(std::string& out) const;
     // Picks the animation set from the equipment: artillery by the creature's position in the
     // equipment table, everyone else by mount and weapon.
     void ChooseAnimSet();

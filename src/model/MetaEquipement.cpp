@@ -1,10 +1,9 @@
 #include "model/MetaEquipement.h"
 
-#include <vector>
-
 #include "definitions/DefinitionText.h"
 #include "definitions/ModelEquipement.h"
 #include "definitions/ModelEquipementEnum.h"
+#include "definitions/TextCutter.h"
 
 MetaEquipement::MetaEquipement(int quantity, ModelEquipement* definition)
     : definition(definition ? definition : ModelEquipementEnum::GetFromId(-1)), quantity(quantity) {}
@@ -17,14 +16,25 @@ void MetaEquipement::Copy(const MetaEquipement& other) {
 }
 
 void MetaEquipement::Decode(const std::string& text) {
-    std::vector<std::string> fields;
-    split(text, SEPARATOR, fields);
-    quantity = _ToInt(pieceAt(fields, 0));
-    definition = ModelEquipementEnum::GetFromId(_ToInt(pieceAt(fields, 1)));
+    decodeText(text);
+}
+
+void MetaEquipement::decodeText(std::string_view text) {
+    TextCutter fields(text, SEPARATOR);
+    quantity = leadingInt(fields.nextOrEmpty());
+    definition = ModelEquipementEnum::GetFromId(leadingInt(fields.nextOrEmpty()));
 }
 
 std::string MetaEquipement::Encode() const {
-    return std::to_string(quantity) + SEPARATOR + std::to_string(definition->id);
+    std::string out;
+    appendEncoded(out);
+    return out;
+}
+
+void MetaEquipement::appendEncoded(std::string& out) const {
+    appendInt(out, quantity);
+    out += SEPARATOR;
+    appendInt(out, definition->id);
 }
 
 bool MetaEquipement::hasGenre(int genre) const {

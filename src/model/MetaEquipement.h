@@ -3,9 +3,11 @@
 // collection, of an army's inventory (the pieces not yet built into unit types) and the content of a
 // loadout slot (there the quantity is a copy of the inventory's, for display).
 #include <string>
+#include <string_view>
 
 #include "engine/Ref.h"
 #include "engine/RefPtr.h"
+#include "engine/SmallObjectPool.h"
 
 class ModelEquipement;
 
@@ -16,12 +18,20 @@ public:
     // A null definition gives the empty item (EQUIPMENT slot 0).
     MetaEquipement(int quantity, ModelEquipement* definition);
     ~MetaEquipement() override;
+    // Five per loadout, besides the inventories: from the small-object pool.
+    static void* operator new(std::size_t size) { return engine::SmallObjectPool::allocateObject(size); }
+    static void operator delete(void* p, std::size_t size) {
+        engine::SmallObjectPool::deallocateObject(p, size);
+    }
 
     // Takes the other's quantity, and its definition looked up again by id.
     void Copy(const MetaEquipement& other);
     // "quantity[M]definition id"; an id no definition has gives the empty item.
     void Decode(const std::string& text);
     std::string Encode() const;
+    // The same reading of an item record inside a larger text, and the same writing at its end.
+    void decodeText(std::string_view text);
+    void appendEncoded(std::string& out) const;
 
     bool is1Hand() const;
     bool is2Hand() const;

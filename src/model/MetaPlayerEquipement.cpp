@@ -7,20 +7,11 @@
 #include "definitions/DefinitionText.h"
 #include "definitions/ModelAttackEnum.h"
 #include "definitions/ModelEquipement.h"
+#include "definitions/ModelEquipementEnum.h"
 #include "definitions/ModelProjectileEffectEnum.h"
+#include "definitions/TextCutter.h"
 #include "effects/SpecialEffect.h"
 #include "effects/StatsModifier.h"
-
-namespace {
-void copyInto(MetaEquipement& slot, const MetaEquipement* item) {
-    if (item) {
-        slot.Copy(*item);
-    } else {
-        MetaEquipement empty(0, nullptr);
-        slot.Copy(empty);
-    }
-}
-}  // namespace
 
 MetaPlayerEquipement::MetaPlayerEquipement()
     : MetaPlayerEquipement(nullptr, nullptr, nullptr, nullptr, nullptr) {}
@@ -28,69 +19,108 @@ MetaPlayerEquipement::MetaPlayerEquipement()
 MetaPlayerEquipement::MetaPlayerEquipement(const MetaEquipement* creature, const MetaEquipement* weapon,
                                            const MetaEquipement* shield, const MetaEquipement* armor,
                                            const MetaEquipement* special)
-    : shieldEquip(engine::adopt(new MetaEquipement(0, nullptr))),
-      weaponEquip(engine::adopt(new MetaEquipement(0, nullptr))),
-      creatureEquip(engine::adopt(new MetaEquipement(0, nullptr))),
-      armorEquip(engine::adopt(new MetaEquipement(0, nullptr))),
-      specialEquip(engine::adopt(new MetaEquipement(0, nullptr))),
-      stats(engine::adopt(new MetaStatsList())) {
-    // A slot given no item already holds the empty item; every cell of every squad starts so.
-    if (creature) creatureEquip->Copy(*creature);
-    if (weapon) weaponEquip->Copy(*weapon);
-    if (shield) shieldEquip->Copy(*shield);
-    if (armor) armorEquip->Copy(*armor);
-    if (special) specialEquip->Copy(*special);
-    refreshStats();
+    : emptyDefinition(ModelEquipementEnum::GetFromId(-1)) {
+    const auto take = [this](Slot& slot, const MetaEquipement* item) {
+        if (item) assign(slot, item->quantity, ModelEquipementEnum::GetFromId(item->definition->id));
+    };
+    take(creatureEquip, creature);
+    take(weaponEquip, weapon);
+    take(shieldEquip, shield);
+    take(armorEquip, armor);
+    take(specialEquip, special);
 }
 
 MetaPlayerEquipement::~MetaPlayerEquipement() = default;
 
-void MetaPlayerEquipement::refreshStats() {
-    stats->FeedFromPlayerEquipement(this);
+MetaEquipement* MetaPlayerEquipement::itemIn(Slot& slot) const {
+    if (!slot) slot = engine::adopt(new MetaEquipement(0, emptyDefinition.get()));
+    return slot.get();
 }
 
+const ModelEquipement* MetaPlayerEquipement::definitionIn(const Slot& slot) const {
+    return slot ? slot->definition.get() : emptyDefinition.get();
+}
+
+void MetaPlayerEquipement::assign(Slot& slot, int quantity, ModelEquipement* definition) {
+    if (!slot) {
+        if (quantity == 0 && definition == emptyDefinition.get()) return;
+        slot = engine::adopt(new MetaEquipement(quantity, definition));
+        return;
+    }
+    slot->quantity = quantity;
+    slot->definition = definition;
+}
+
+void MetaPlayerEquipement::copyInto(Slot& slot, const Slot& from, const MetaPlayerEquipement& owner) {
+    assign(slot, from ? from->quantity : 0, ModelEquipementEnum::GetFromId(owner.definitionIn(from)->id));
+}
+
+MetaStatsList* MetaPlayerEquipement::get_stats() const {
+    if (!stats) {
+        stats = engine::adopt(new MetaStatsList());
+        stats->FeedFromPlayerEquipement(this);
+    }
+    return stats.get();
+}
+
+void MetaPlayerEquipement::refreshStats() {
+    if (stats) stats->FeedFromPlayerEquipement(this);
+}
+
+namespace {
+// What a slot set to no item takes: the empty item, looked up again as any copied item is.
+ModelEquipement* emptyItemDefinition() {
+    return ModelEquipementEnum::GetFromId(ModelEquipementEnum::GetFromId(-1)->id);
+}
+}  // namespace
+
 void MetaPlayerEquipement::set_creatureEquip(const MetaEquipement* item) {
-    copyInto(*creatureEquip, item);
+    assign(creatureEquip, item ? item->quantity : 0,
+           item ? ModelEquipementEnum::GetFromId(item->definition->id) : emptyItemDefinition());
     refreshStats();
 }
 void MetaPlayerEquipement::set_weaponEquip(const MetaEquipement* item) {
-    copyInto(*weaponEquip, item);
+    assign(weaponEquip, item ? item->quantity : 0,
+           item ? ModelEquipementEnum::GetFromId(item->definition->id) : emptyItemDefinition());
     refreshStats();
 }
 void MetaPlayerEquipement::set_shieldEquip(const MetaEquipement* item) {
-    copyInto(*shieldEquip, item);
+    assign(shieldEquip, item ? item->quantity : 0,
+           item ? ModelEquipementEnum::GetFromId(item->definition->id) : emptyItemDefinition());
     refreshStats();
 }
 void MetaPlayerEquipement::set_armorEquip(const MetaEquipement* item) {
-    copyInto(*armorEquip, item);
+    assign(armorEquip, item ? item->quantity : 0,
+           item ? ModelEquipementEnum::GetFromId(item->definition->id) : emptyItemDefinition());
     refreshStats();
 }
 void MetaPlayerEquipement::set_specialEquip(const MetaEquipement* item) {
-    copyInto(*specialEquip, item);
+    assign(specialEquip, item ? item->quantity : 0,
+           item ? ModelEquipementEnum::GetFromId(item->definition->id) : emptyItemDefinition());
     refreshStats();
 }
 
 void MetaPlayerEquipement::Copy(const MetaPlayerEquipement& other) {
-    copyInto(*creatureEquip, other.creatureEquip.get());
-    copyInto(*weaponEquip, other.weaponEquip.get());
-    copyInto(*shieldEquip, other.shieldEquip.get());
-    copyInto(*armorEquip, other.armorEquip.get());
-    copyInto(*specialEquip, other.specialEquip.get());
+    copyInto(creatureEquip, other.creatureEquip, other);
+    copyInto(weaponEquip, other.weaponEquip, other);
+    copyInto(shieldEquip, other.shieldEquip, other);
+    copyInto(armorEquip, other.armorEquip, other);
+    copyInto(specialEquip, other.specialEquip, other);
     refreshStats();
 }
 
 const ModelEquipement* MetaPlayerEquipement::definitionAt(int slot) const {
     switch (slot) {
         case 0:
-            return creatureEquip->definition.get();
+            return definitionIn(creatureEquip);
         case 1:
-            return weaponEquip->definition.get();
+            return definitionIn(weaponEquip);
         case 2:
-            return shieldEquip->definition.get();
+            return definitionIn(shieldEquip);
         case 3:
-            return armorEquip->definition.get();
+            return definitionIn(armorEquip);
         case 4:
-            return specialEquip->definition.get();
+            return definitionIn(specialEquip);
         default:
             return nullptr;
     }
@@ -201,18 +231,18 @@ int* MetaPlayerEquipement::new_GetRssStatesArry() const {
 }
 
 ModelAttack* MetaPlayerEquipement::get_attack() const {
-    ModelAttack* own = creatureEquip->definition->attack.get();
+    ModelAttack* own = definitionIn(creatureEquip)->attack.get();
     if (own && own != ModelAttackEnum::MODELATTACK[0]) return own;
-    return weaponEquip->definition->attack.get();
+    return definitionIn(weaponEquip)->attack.get();
 }
 
 ModelProjectileEffect* MetaPlayerEquipement::get_effect() const {
     ModelProjectileEffect* none = ModelProjectileEffectEnum::MODELPROJECTILEEFFECT[0];
-    ModelProjectileEffect* creature = creatureEquip->definition->projectile.get();
+    ModelProjectileEffect* creature = definitionIn(creatureEquip)->projectile.get();
     if (creature && creature != none) return creature;
-    ModelProjectileEffect* special = specialEquip->definition->projectile.get();
+    ModelProjectileEffect* special = definitionIn(specialEquip)->projectile.get();
     if (special && special != none) return special;
-    return weaponEquip->definition->projectile.get();
+    return definitionIn(weaponEquip)->projectile.get();
 }
 
 std::vector<SpecialEffect*> MetaPlayerEquipement::get_specialEffect() const {
@@ -234,17 +264,43 @@ int MetaPlayerEquipement::get_CastTimeReduction() const {
 }
 
 void MetaPlayerEquipement::Decode(const std::string& text) {
-    std::vector<std::string> fields;
-    split(text, SEPARATOR, fields);
-    creatureEquip->Decode(pieceAt(fields, 0));
-    weaponEquip->Decode(pieceAt(fields, 1));
-    shieldEquip->Decode(pieceAt(fields, 2));
-    armorEquip->Decode(pieceAt(fields, 3));
-    specialEquip->Decode(pieceAt(fields, 4));
+    decodeText(text);
+}
+
+void MetaPlayerEquipement::decodeText(std::string_view text) {
+    TextCutter fields(text, SEPARATOR);
+    for (Slot* slot : {&creatureEquip, &weaponEquip, &shieldEquip, &armorEquip, &specialEquip}) {
+        TextCutter item(fields.nextOrEmpty(), MetaEquipement::SEPARATOR);
+        const int quantity = leadingInt(item.nextOrEmpty());
+        assign(*slot, quantity, ModelEquipementEnum::GetFromId(leadingInt(item.nextOrEmpty())));
+    }
     refreshStats();
 }
 
 std::string MetaPlayerEquipement::Encode() const {
-    return creatureEquip->Encode() + SEPARATOR + weaponEquip->Encode() + SEPARATOR + shieldEquip->Encode() +
-           SEPARATOR + armorEquip->Encode() + SEPARATOR + specialEquip->Encode();
+    std::string out;
+    appendEncoded(out);
+    return out;
+}
+
+void MetaPlayerEquipement::appendItem(std::string& out, const Slot& slot) const {
+    if (slot) {
+        slot->appendEncoded(out);
+        return;
+    }
+    out += "0";
+    out += MetaEquipement::SEPARATOR;
+    appendInt(out, emptyDefinition->id);
+}
+
+void MetaPlayerEquipement::appendEncoded(std::string& out) const {
+    appendItem(out, creatureEquip);
+    out += SEPARATOR;
+    appendItem(out, weaponEquip);
+    out += SEPARATOR;
+    appendItem(out, shieldEquip);
+    out += SEPARATOR;
+    appendItem(out, armorEquip);
+    out += SEPARATOR;
+    appendItem(out, specialEquip);
 }

@@ -4,10 +4,12 @@
 // projectile, special effects). Setting a slot copies the item into the slot's own object, never
 // sharing the caller's; the stat list always equals the sum of the five definitions.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Ref.h"
 #include "engine/RefPtr.h"
+#include "engine/SmallObjectPool.h"
 #include "model/MetaEquipement.h"
 #include "model/MetaStatsList.h"
 
@@ -26,14 +28,19 @@ public:
                          const MetaEquipement* shield, const MetaEquipement* armor,
                          const MetaEquipement* special);
     ~MetaPlayerEquipement() override;
+    // One per squad cell and unit type: from the small-object pool.
+    static void* operator new(std::size_t size) { return engine::SmallObjectPool::allocateObject(size); }
+    static void operator delete(void* p, std::size_t size) {
+        engine::SmallObjectPool::deallocateObject(p, size);
+    }
 
-    MetaEquipement* get_creatureEquip() const { return creatureEquip.get(); }
-    MetaEquipement* get_weaponEquip() const { return weaponEquip.get(); }
-    MetaEquipement* get_shieldEquip() const { return shieldEquip.get(); }
-    MetaEquipement* get_armorEquip() const { return armorEquip.get(); }
-    MetaEquipement* get_specialEquip() const { return specialEquip.get(); }
+    MetaEquipement* get_creatureEquip() const { return itemIn(creatureEquip); }
+    MetaEquipement* get_weaponEquip() const { return itemIn(weaponEquip); }
+    MetaEquipement* get_shieldEquip() const { return itemIn(shieldEquip); }
+    MetaEquipement* get_armorEquip() const { return itemIn(armorEquip); }
+    MetaEquipement* get_specialEquip() const { return itemIn(specialEquip); }
     // The per-kind sums of the five definitions' stats.
-    MetaStatsList* get_stats() const { return stats.get(); }
+    MetaStatsList* get_stats() const;
 
     // A null item empties the slot.
     void set_creatureEquip(const MetaEquipement* item);
@@ -90,21 +97,37 @@ public:
     // as empty text.
     void Decode(const std::string& text);
     std::string Encode() const;
+    // The same reading of a loadout record inside a larger text, and the same writing at its end.
+    void decodeText(std::string_view text);
+    void appendEncoded(std::string& out) const;
 
     // The definitions of the five slots in the order creature, weapon, shield, armour, special.
     const ModelEquipement* definitionAt(int slot) const;
     static constexpr int SLOT_COUNT = 5;
 
 private:
+    using Slot = engine::RefPtr<MetaEquipement>;
+
     void refreshStats();
     int sumOfStat(int id) const;
     template <class Value>
     int sum(Value value) const;
+    // The slot's item, made now if the slot has held the empty item since the loadout was built.
+    MetaEquipement* itemIn(Slot& slot) const;
+    const ModelEquipement* definitionIn(const Slot& slot) const;
+    // The slot takes the quantity and the definition, as an item copied or read into it does.
+    void assign(Slot& slot, int quantity, ModelEquipement* definition);
+    void copyInto(Slot& slot, const Slot& from, const MetaPlayerEquipement& owner);
+    void appendItem(std::string& out, const Slot& slot) const;
 
-    engine::RefPtr<MetaEquipement> shieldEquip;
-    engine::RefPtr<MetaEquipement> weaponEquip;
-    engine::RefPtr<MetaEquipement> creatureEquip;
-    engine::RefPtr<MetaEquipement> armorEquip;
-    engine::RefPtr<MetaEquipement> specialEquip;
-    engine::RefPtr<MetaStatsList> stats;
+    // Most squad cells never hold a unit, so a slot stays null, meaning the empty item, until it is
+    // written or handed out, and the stat list is summed when first asked for; once made, each keeps
+    // its identity for the loadout's life.
+    mutable Slot shieldEquip;
+    mutable Slot weaponEquip;
+    mutable Slot creatureEquip;
+    mutable Slot armorEquip;
+    mutable Slot specialEquip;
+    mutable engine::RefPtr<MetaStatsList> stats;
+    engine::RefPtr<ModelEquipement> emptyDefinition;  // the definition a null slot holds
 };

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/Ref.h"
+#include "engine/SmallObjectPool.h"
 
 namespace engine {
 class PlistValue;
@@ -17,6 +18,11 @@ public:
     static constexpr int COUNT = 20;
 
     MetaStatsList();
+    // One per loadout and definition: from the small-object pool.
+    static void* operator new(std::size_t size) { return engine::SmallObjectPool::allocateObject(size); }
+    static void operator delete(void* p, std::size_t size) {
+        engine::SmallObjectPool::deallocateObject(p, size);
+    }
     // Values in id order 1 to 20.
     explicit MetaStatsList(const std::array<int, COUNT>& values);
     // A list read from a record's twenty stat keys ("atkSlash" ... "rssHoly"); absent keys are 0.

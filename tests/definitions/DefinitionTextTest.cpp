@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "definitions/DefinitionText.h"
@@ -43,6 +44,34 @@ TEST(ToInt, ReadsTheLeadingIntegerAsAtoiDoes) {
                           {"x", 0},    {"  7", 7},     {"+5", 5},   {"--5", 0},      {"2147483647", 2147483647},
                           {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1}, {"1.9", 1}};
     for (const auto& c : cases) EXPECT_EQ(_ToInt(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(LeadingInt, ReadsOnlyThePieceItIsGiven) {
+    const std::string text = "12[S]34";
+    EXPECT_EQ(leadingInt(std::string_view(text).substr(0, 2)), 12);
+    EXPECT_EQ(leadingInt(std::string_view(text).substr(5, 1)), 3);
+    EXPECT_EQ(leadingInt(std::string_view(text).substr(2, 0)), 0);
+    EXPECT_EQ(leadingInt(" \t\n-8"), -8);
+}
+
+TEST(AppendInt, WritesPlainDecimalAfterWhatIsThere) {
+    struct Case {
+        long long value;
+        const char* text;
+    };
+    const Case cases[] = {{0, "x0"},
+                          {7, "x7"},
+                          {-1, "x-1"},
+                          {10, "x10"},
+                          {-10, "x-10"},
+                          {-2147483647 - 1, "x-2147483648"},
+                          {9223372036854775807LL, "x9223372036854775807"},
+                          {-9223372036854775807LL - 1, "x-9223372036854775808"}};
+    for (const auto& c : cases) {
+        std::string out = "x";
+        appendInt(out, c.value);
+        EXPECT_EQ(out, c.text);
+    }
 }
 
 TEST(ToPoint, ReadsBracedPairsAndGivesTheOriginOtherwise) {

@@ -80,6 +80,28 @@ TEST_F(Loadout, SettingASlotCopiesTheItemAndNeverSharesIt) {
     EXPECT_EQ(copy.get_weaponEquip()->definition, at(41));
 }
 
+TEST_F(Loadout, AnUntouchedSlotHandedOutIsTheSlotItself) {
+    MetaPlayerEquipement fresh;
+    MetaEquipement* weapon = fresh.get_weaponEquip();
+    EXPECT_EQ(fresh.get_weaponEquip(), weapon);
+    weapon->quantity = -1;  // as the editor marks a unit type being made
+    EXPECT_EQ(fresh.Encode(), "0[M]-1[PE]-1[M]-1[PE]0[M]-1[PE]0[M]-1[PE]0[M]-1");
+    MetaPlayerEquipement copy;
+    copy.Copy(fresh);
+    EXPECT_EQ(copy.get_weaponEquip()->quantity, -1);
+
+    // Copying a loadout whose slots were never touched empties a full one, stats included.
+    MetaPlayerEquipement full(item(1, 1).get(), item(2, 41).get(), item(1, 112).get(), item(1, 151).get(),
+                              item(1, 221).get());
+    MetaStatsList* stats = full.get_stats();
+    EXPECT_EQ(stats->get_slashAttack(), 5);
+    full.Copy(MetaPlayerEquipement());
+    EXPECT_EQ(full.Encode(), "0[M]-1[PE]0[M]-1[PE]0[M]-1[PE]0[M]-1[PE]0[M]-1");
+    EXPECT_EQ(full.get_stats(), stats);
+    for (int v : stats->values()) EXPECT_EQ(v, 0);
+    EXPECT_EQ(full.get_Value(), 0);
+}
+
 TEST_F(Loadout, AttackAndProjectileChoice) {
     struct Case {
         int creature, weapon, special;
