@@ -135,6 +135,7 @@ TEST(PlistSyntax, RefusedDocumentsNameThePlaceOfTheFault) {
         {"overlong UTF-8", wrap(v + "<string>a\xC0\xAF</string></dict>"), "\xC0"},
         {"UTF-8 surrogate", wrap(v + "<string>\xED\xA0\x80</string></dict>"), "\xED"},
         {"UTF-8 cut short", wrap(v + "<string>\xE2\x82</string></dict>"), "\xE2"},
+        {"UTF-8 U+FFFF", wrap(v + "<string>\xEF\xBF\xBF</string></dict>"), "\xEF"},
         {"UTF-8 past U+10FFFF", wrap(v + "<string>\xF4\x90\x80\x80</string></dict>"), "\xF4"},
         {"byte that starts nothing", wrap(v + "<string>\xFF</string></dict>"), "\xFF"},
         {"control character", wrap(v + "<string>a\x01</string></dict>"), "\x01"},
