@@ -1,6 +1,7 @@
 #pragma once
 // The text conventions every definition and every tagged record is read by.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -10,10 +11,13 @@
 // "#", a trailing separator gives no empty last piece, a leading one gives an empty first piece, and
 // empty text gives one empty piece.
 void split(const std::string& text, const std::string& separator, std::vector<std::string>& out);
+// The same cut into views of text, which must outlive them: a record read once needs no copies of
+// its pieces.
+void split(std::string_view text, std::string_view separator, std::vector<std::string_view>& out);
 
 // The leading decimal integer of text (leading blanks, a sign, digits), as atoi reads it; 0 for
 // empty or non-numeric text. Values beyond 32 bits are clamped rather than wrapped.
-int _ToInt(const std::string& text);
+int _ToInt(std::string_view text);
 
 // The leading decimal real of text, as atof reads it; 0 when absent.
 double _ToReal(const std::string& text);
@@ -24,3 +28,6 @@ engine::Vec2 _ToPoint(const std::string& text);
 // The piece at position i of a cut record, or the empty text when the record is shorter: a missing
 // position reads as 0 or "" as the definition conventions ask.
 const std::string& pieceAt(const std::vector<std::string>& pieces, std::size_t i);
+inline std::string_view pieceAt(const std::vector<std::string_view>& pieces, std::size_t i) {
+    return i < pieces.size() ? pieces[i] : std::string_view();
+}

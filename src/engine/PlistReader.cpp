@@ -114,6 +114,15 @@ void appendUtf8(std::string& out, std::uint32_t c) {
     }
 }
 
+// The order of std::string, byte by byte: the keys of a property list are short, a library call costs
+// more than the comparison.
+bool keyLess(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return static_cast<Byte>(a[i]) < static_cast<Byte>(b[i]);
+    return a.size() < b.size();
+}
+
 int hexValue(Byte c) {
     if (isDigit(c)) return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -247,6 +256,18 @@ private:
 };
 
 const Byte* DocumentReader::plainRun(const Byte* q) const {
+    // Eight bytes at a time while none of them needs a closer look (below 0x20, above 0x7F, '<', '&'
+    // or ']'); a word that might is left to the byte loop.
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    const auto hasZeroByte = [](std::uint64_t x) { return (x - ones) & ~x; };
+    while (left(q) >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, q, 8);
+        const std::uint64_t look = ((w - ones * 0x20) & ~w) | w | hasZeroByte(w ^ (ones * '<')) |
+                                   hasZeroByte(w ^ (ones * '&')) | hasZeroByte(w ^ (ones * ']'));
+        if (look & highs) break;
+        q += 8;
+    }
     while (q < end_) {
         const Byte k = kByteClasses[*q];
         if (k == kPlain) {
@@ -500,17 +521,17 @@ PlistValue::Entries DocumentReader::sortedEntries(std::size_t start) {
         for (std::size_t i = 1; i < n; ++i) {
             const std::uint32_t moving = order_[i];
             std::size_t j = i;
-            for (; j > 0 && keyOf(moving) < keyOf(order_[j - 1]); --j) order_[j] = order_[j - 1];
+            for (; j > 0 && keyLess(keyOf(moving), keyOf(order_[j - 1])); --j) order_[j] = order_[j - 1];
             order_[j] = moving;
         }
     } else {
         std::stable_sort(order_.begin(), order_.end(),
-                         [&](std::uint32_t a, std::uint32_t b) { return keyOf(a) < keyOf(b); });
+                         [&](std::uint32_t a, std::uint32_t b) { return keyLess(keyOf(a), keyOf(b)); });
     }
     PlistValue::Entries sorted;
     sorted.reserve(n);
     for (std::size_t k = 0; k < n; ++k) {
-        if (k + 1 < n && keyOf(order_[k + 1]) == keyOf(order_[k])) continue;
+        if (k + 1 < n && !keyLess(keyOf(order_[k]), keyOf(order_[k + 1]))) continue;
         sorted.push_back(std::move(entries_[start + order_[k]]));
     }
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(start), entries_.end());
@@ -661,9 +682,10 @@ bool DocumentReader::readEndTag(Tag tag) {
     const Byte* start = p_;
     const std::string_view name = kTagNames[static_cast<std::size_t>(tag)];
     const Byte* q = p_ + 2;
-    if (!at(q, name) || (left(q) > name.size() && kTagNameBytes[q[name.size()]]))
-        return fail(start, "mismatched tag");
-    q += name.size();
+    if (left(q) <= name.size()) return fail(start, "unclosed end tag");
+    for (char c : name)
+        if (*q++ != static_cast<Byte>(c)) return fail(start, "mismatched tag");
+    if (kTagNameBytes[*q]) return fail(start, "mismatched tag");
     while (q < end_ && isSpace(*q)) ++q;
     if (q == end_ || *q != '>') return fail(q, "not well-formed");
     p_ = q + 1;

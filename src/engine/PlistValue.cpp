@@ -11,8 +11,17 @@ const PlistValue& emptyValue() {
     return empty;
 }
 
+// The order of std::string, byte by byte: the keys of a property list are short, a library call costs
+// more than the comparison.
+bool keyLess(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+    return a.size() < b.size();
+}
+
 bool keyBefore(const std::pair<std::string, PlistValue>& e, std::string_view key) {
-    return std::string_view(e.first) < key;
+    return keyLess(e.first, key);
 }
 
 // Most dictionaries of a definition file hold a handful of keys, often already in order: a plain
@@ -137,13 +146,13 @@ const PlistValue& PlistValue::at(std::size_t i) const {
 const PlistValue& PlistValue::get(std::string_view key) const {
     if (type_ != Type::Dict) return emptyValue();
     auto it = std::lower_bound(dict_.begin(), dict_.end(), key, keyBefore);
-    return it != dict_.end() && it->first == key ? it->second : emptyValue();
+    return it != dict_.end() && !keyLess(key, it->first) ? it->second : emptyValue();
 }
 
 bool PlistValue::contains(std::string_view key) const {
     if (type_ != Type::Dict) return false;
     auto it = std::lower_bound(dict_.begin(), dict_.end(), key, keyBefore);
-    return it != dict_.end() && it->first == key;
+    return it != dict_.end() && !keyLess(key, it->first);
 }
 
 bool PlistValue::operator==(const PlistValue& other) const {
