@@ -2,12 +2,6 @@
 
 #include "app/DataPool.h"
 
-void forEachRecord(const std::string& sectionKey, const std::string& listKey,
-                   const std::function<void(const engine::PlistValue& record)>& read) {
-    const engine::PlistValue& list = Singleton<DataPool>::instance().definitions.get(sectionKey).get(listKey);
-    if (!list.isArray()) return;
-    for (const engine::PlistValue& record : list.elements()) {
-        if (!record.isDict()) return;
-        read(record);
-    }
+const engine::PlistValue& recordList(std::string_view sectionKey, std::string_view listKey) {
+    return Singleton<DataPool>::instance().definitions.get(sectionKey).get(listKey);
 }

@@ -4,51 +4,62 @@
 #include <climits>
 #include <cstdlib>
 
-void split(const std::string& text, const std::string& separator, std::vector<std::string>& out) {
+namespace {
+template <class Piece>
+void cut(std::string_view text, std::string_view separator, std::vector<Piece>& out) {
     if (separator.empty()) {
-        out.push_back(text);
+        out.emplace_back(text);
         return;
     }
-    // Every definition record and tagged text goes through here, so the cut avoids temporaries.
-    const char* const begin = text.data();
-    const std::size_t size = text.size();
+    if (separator.size() == 1) {
+        // The common "#" records: one pass, no search call per piece.
+        const char tag = separator[0];
+        const std::size_t size = text.size();
+        std::size_t pos = 0;
+        for (;;) {
+            std::size_t hit = pos;
+            while (hit < size && text[hit] != tag) ++hit;
+            out.emplace_back(text.substr(pos, hit - pos));
+            while (hit < size && text[hit] == tag) ++hit;
+            if (hit == size) return;
+            pos = hit;
+        }
+    }
     std::size_t pos = 0;
     for (;;) {
-        const std::size_t hit =
-            separator.size() == 1 ? text.find(separator[0], pos) : text.find(separator, pos);
-        if (hit == std::string::npos) {
-            out.emplace_back(begin + pos, size - pos);
+        const std::size_t hit = text.find(separator, pos);
+        if (hit == std::string_view::npos) {
+            out.emplace_back(text.substr(pos));
             return;
         }
-        out.emplace_back(begin + pos, hit - pos);
-        const std::size_t next = separator.size() == 1 ? text.find_first_not_of(separator[0], hit)
-                                                       : text.find_first_not_of(separator, hit);
-        if (next == std::string::npos) return;
+        out.emplace_back(text.substr(pos, hit - pos));
+        const std::size_t next = text.find_first_not_of(separator, hit);
+        if (next == std::string_view::npos) return;
         pos = next;
     }
 }
 
-int _ToInt(const std::string& text) {
-    return leadingInt(text);
-}
-
-namespace {
-// The blanks and digits of the C locale, the only one the game runs in, without a call per character.
+// The blanks atoi skips, in the C locale the game runs in.
 bool isBlank(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 }  // namespace
 
-int leadingInt(std::string_view text) {
+void split(const std::string& text, const std::string& separator, std::vector<std::string>& out) {
+    cut(text, separator, out);
+}
+
+void split(std::string_view text, std::string_view separator, std::vector<std::string_view>& out) {
+    cut(text, separator, out);
+}
+
+int _ToInt(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && isBlank(text[i])) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     long long value = 0;
-    for (; i < text.size() && isDigit(text[i]); ++i) {
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
         value = value * 10 + (text[i] - '0');
         if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
     }
@@ -57,6 +68,8 @@ int leadingInt(std::string_view text) {
     if (value < INT_MIN) return INT_MIN;
     return static_cast<int>(value);
 }
+
+int leadingInt(std::string_view text) { return _ToInt(text); }
 
 void appendInt(std::string& out, long long value) {
     char digits[24];

@@ -11,11 +11,14 @@
 // "#", a trailing separator gives no empty last piece, a leading one gives an empty first piece, and
 // empty text gives one empty piece.
 void split(const std::string& text, const std::string& separator, std::vector<std::string>& out);
+// The same cut into views of text, which must outlive them: a record read once needs no copies of
+// its pieces.
+void split(std::string_view text, std::string_view separator, std::vector<std::string_view>& out);
 
 // The leading decimal integer of text (leading blanks, a sign, digits), as atoi reads it; 0 for
 // empty or non-numeric text. Values beyond 32 bits are clamped rather than wrapped.
-int _ToInt(const std::string& text);
-// The same reading of a piece of a larger text.
+int _ToInt(std::string_view text);
+// The same reading, under the name the record decoders use for pieces of a larger text.
 int leadingInt(std::string_view text);
 
 // Appends value in decimal, as std::to_string writes it.
@@ -30,3 +33,6 @@ engine::Vec2 _ToPoint(const std::string& text);
 // The piece at position i of a cut record, or the empty text when the record is shorter: a missing
 // position reads as 0 or "" as the definition conventions ask.
 const std::string& pieceAt(const std::vector<std::string>& pieces, std::size_t i);
+inline std::string_view pieceAt(const std::vector<std::string_view>& pieces, std::size_t i) {
+    return i < pieces.size() ? pieces[i] : std::string_view();
+}

@@ -61,7 +61,7 @@ ModelAttack* attackInSlot(int slot) {
 void readEffects(const std::string& text, SpecialEffect* (&slots)[2]) {
     slots[0] = slots[1] = nullptr;
     if (text.empty()) return;
-    std::vector<std::string> pieces;
+    std::vector<std::string_view> pieces;
     split(text, "[KK]", pieces);
     for (std::size_t p = 0; p < 2; ++p)
         slots[p] = EquipmentEffectForSlot(_ToInt(pieceAt(pieces, 2 * p)), _ToInt(pieceAt(pieces, 2 * p + 1)));
@@ -80,9 +80,10 @@ ModelEquipementEnum::ModelEquipementEnum() {
                                         0, 0, 0, 0, {})
                            .get());
     int position = 0;
-    forEachRecord("ModelEquipementEnum", "equipments", [&position](const engine::PlistValue& r) {
-        std::vector<std::string> info;
-        info.reserve(40);
+    std::vector<std::string_view> info;  // pieces of the record being read, reused for every record
+    info.reserve(40);
+    forEachRecord("ModelEquipementEnum", "equipments", [&position, &info](const engine::PlistValue& r) {
+        info.clear();
         split(r.textOf("gatherInfo"), "#", info);
         auto at = [&info](int i) { return _ToInt(pieceAt(info, static_cast<std::size_t>(i))); };
         std::array<int, MetaStatsList::COUNT> stats{};
@@ -90,11 +91,12 @@ ModelEquipementEnum::ModelEquipementEnum() {
             stats[static_cast<std::size_t>(i)] = at(FIRST_STAT + i);
         SpecialEffect* effects[2];
         readEffects(r.textOf("arrSpecialEffect"), effects);
-        engine::RefPtr<ModelEquipement> e = CreateModelEquip(
-            at(ID), at(RARITY), at(TYPE), at(GENRE), at(LARGEUR), at(HAUTEUR), pieceAt(info, NAME_ID),
-            pieceAt(info, DETAILS_ID), ModelProjectileEffectEnum::GetFromSlot(at(PROJECTILE)),
-            attackInSlot(at(ATTACK)), effects[0], effects[1], at(SPARE10), at(MELEE_SOUND), at(CASTER) == 1,
-            at(SPARE32), at(RANGE), at(DEFENSE), at(VALUE), at(PICTURE), at(RELOAD), stats);
+        engine::RefPtr<ModelEquipement> e =
+            CreateModelEquip(at(ID), at(RARITY), at(TYPE), at(GENRE), at(LARGEUR), at(HAUTEUR),
+                             std::string(pieceAt(info, NAME_ID)), std::string(pieceAt(info, DETAILS_ID)),
+                             ModelProjectileEffectEnum::GetFromSlot(at(PROJECTILE)), attackInSlot(at(ATTACK)),
+                             effects[0], effects[1], at(SPARE10), at(MELEE_SOUND), at(CASTER) == 1,
+                             at(SPARE32), at(RANGE), at(DEFENSE), at(VALUE), at(PICTURE), at(RELOAD), stats);
         // From the 500th record on there is no slot left; the piece is still found by its id.
         EQUIPMENT.store(++position, e.get());
     });

@@ -1,9 +1,8 @@
 #include "engine/FileUtils.h"
 
+#include <sys/stat.h>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
-#include <sys/stat.h>
 
 namespace engine {
 
@@ -37,10 +36,22 @@ std::optional<std::string> FileUtils::readText(const std::string& name, std::siz
     std::ifstream in(fullPath(name), std::ios::binary);
     if (!in) return std::nullopt;
     if (maxBytes == 0) {
-        std::ostringstream out;
-        out << in.rdbuf();
+        // One read into a buffer of the file's size (the definition file is read at every start-up);
+        // whatever a file the system gives no size for, or one that grew, holds beyond is appended.
+        std::string data;
+        struct stat st {};
+        if (::stat(fullPath(name).c_str(), &st) == 0 && st.st_size > 0)
+            data.resize(static_cast<std::size_t>(st.st_size));
+        in.read(data.data(), static_cast<std::streamsize>(data.size()));
+        data.resize(static_cast<std::size_t>(in.gcount()));
         if (in.bad()) return std::nullopt;
-        return out.str();
+        char chunk[4096];
+        while (in) {
+            in.read(chunk, sizeof chunk);
+            data.append(chunk, static_cast<std::size_t>(in.gcount()));
+        }
+        if (in.bad()) return std::nullopt;
+        return data;
     }
     std::string data(maxBytes, '\0');
     in.read(data.data(), static_cast<std::streamsize>(maxBytes));

@@ -1,5 +1,9 @@
 #include "engine/PlistReader.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -9,110 +13,889 @@ namespace engine {
 
 namespace {
 
-// Builds the tree while the SAX parser walks the document. Structural faults (a value in a
-// dictionary without its key, an unknown element) make the whole document malformed.
-class PlistBuilder : public SaxDelegate {
+using Byte = unsigned char;
+
+// What a byte of character data asks of the scanner.
+enum ByteClass : Byte { kPlain, kBad, kLess, kAmp, kReturn, kBracket, kLead };
+
+constexpr std::array<Byte, 256> makeByteClasses() {
+    std::array<Byte, 256> classes{};
+    for (int c = 0; c < 0x20; ++c) classes[c] = kBad;
+    classes['\t'] = classes['\n'] = kPlain;
+    classes['\r'] = kReturn;
+    classes['<'] = kLess;
+    classes['&'] = kAmp;
+    classes[']'] = kBracket;
+    for (int c = 0x80; c < 0x100; ++c) classes[c] = kLead;
+    return classes;
+}
+constexpr std::array<Byte, 256> kByteClasses = makeByteClasses();
+
+bool isSpace(Byte c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+bool isLetter(Byte c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isDigit(Byte c) {
+    return c >= '0' && c <= '9';
+}
+bool isNameStart(Byte c) {
+    return isLetter(c) || c == '_' || c == ':';
+}
+bool isNameChar(Byte c) {
+    return isNameStart(c) || isDigit(c) || c == '-' || c == '.';
+}
+
+// Bytes that may continue an element name as far as the tag look-up goes: the ASCII name characters,
+// and every byte of a multi-byte character (such a name is then not one of ours).
+constexpr std::array<bool, 256> makeTagNameBytes() {
+    std::array<bool, 256> bytes{};
+    for (int c = 0; c < 0x100; ++c)
+        bytes[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                   c == ':' || c == '-' || c == '.' || c >= 0x80;
+    return bytes;
+}
+constexpr std::array<bool, 256> kTagNameBytes = makeTagNameBytes();
+
+bool isContinuation(Byte c) {
+    return (c & 0xC0) == 0x80;
+}
+
+// The length of the UTF-8 sequence at p when it is the shortest form of a character XML allows
+// (no surrogates, no U+FFFE or U+FFFF, nothing past U+10FFFF), else 0. p[0] is 0x80 or above.
+std::size_t sequenceLength(const Byte* p, const Byte* end) {
+    const Byte lead = p[0];
+    const std::size_t left = static_cast<std::size_t>(end - p);
+    if (lead < 0xC2) return 0;
+    if (lead < 0xE0) return left >= 2 && isContinuation(p[1]) ? 2 : 0;
+    if (lead < 0xF0) {
+        if (left < 3 || !isContinuation(p[2])) return 0;
+        const Byte second = p[1];
+        if (lead == 0xE0   ? second < 0xA0 || second > 0xBF
+            : lead == 0xED ? second < 0x80 || second > 0x9F
+                           : !isContinuation(second))
+            return 0;
+        if (lead == 0xEF && second == 0xBF && (p[2] == 0xBE || p[2] == 0xBF)) return 0;
+        return 3;
+    }
+    if (lead < 0xF5) {
+        if (left < 4 || !isContinuation(p[2]) || !isContinuation(p[3])) return 0;
+        const Byte second = p[1];
+        if (lead == 0xF0   ? second < 0x90 || second > 0xBF
+            : lead == 0xF4 ? second < 0x80 || second > 0x8F
+                           : !isContinuation(second))
+            return 0;
+        return 4;
+    }
+    return 0;
+}
+
+bool isXmlChar(std::uint32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+void appendUtf8(std::string& out, std::uint32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+// The order of std::string, byte by byte: the keys of a property list are short, a library call costs
+// more than the comparison.
+bool keyLess(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return static_cast<Byte>(a[i]) < static_cast<Byte>(b[i]);
+    return a.size() < b.size();
+}
+
+int hexValue(Byte c) {
+    if (isDigit(c)) return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The elements a property list is made of, and nothing else.
+enum class Tag : Byte { Plist, Dict, Array, Key, String, Integer, Real, Date, Data, True, False, Unknown };
+constexpr std::string_view kTagNames[] = {"plist", "dict", "array", "key",  "string", "integer",
+                                          "real",  "date", "data",  "true", "false"};
+
+Tag tagNamed(std::string_view n) {
+    switch (n.size()) {
+        case 3:
+            return n == "key" ? Tag::Key : Tag::Unknown;
+        case 4:
+            if (n == "dict") return Tag::Dict;
+            if (n == "real") return Tag::Real;
+            if (n == "true") return Tag::True;
+            if (n == "date") return Tag::Date;
+            if (n == "data") return Tag::Data;
+            return Tag::Unknown;
+        case 5:
+            if (n == "array") return Tag::Array;
+            if (n == "false") return Tag::False;
+            if (n == "plist") return Tag::Plist;
+            return Tag::Unknown;
+        case 6:
+            return n == "string" ? Tag::String : Tag::Unknown;
+        case 7:
+            return n == "integer" ? Tag::Integer : Tag::Unknown;
+        default:
+            return Tag::Unknown;
+    }
+}
+
+char predefinedEntity(std::string_view n) {
+    if (n == "amp") return '&';
+    if (n == "lt") return '<';
+    if (n == "gt") return '>';
+    if (n == "quot") return '"';
+    if (n == "apos") return '\'';
+    return 0;
+}
+
+// One pass over the document that checks it is well formed and builds the tree as it goes. Open
+// containers live on an explicit stack, so a deep document can never exhaust the call stack; their
+// children wait in two shared lists and move into an exactly sized container when it closes.
+class DocumentReader {
 public:
-    void startElement(const std::string& name, const SaxAttributes&) override {
-        if (failed_) return;
-        text_.clear();
-        if (name == "plist") {
-            if (plistOpen_ || !stack_.empty() || root_) return fail("unexpected <plist>");
-            plistOpen_ = true;
-        } else if (name == "dict" || name == "array") {
-            if (!canTakeValue()) return fail("value outside a container or without a key");
-            stack_.push_back({name == "dict" ? PlistValue::dict() : PlistValue::array(), pendingKey()});
-        } else if (name == "key") {
-            if (stack_.empty() || !stack_.back().value.isDict() || key_) return fail("misplaced <key>");
-            inLeaf_ = true;
-        } else if (isLeaf(name)) {
-            if (!canTakeValue()) return fail("value outside a container or without a key");
-            inLeaf_ = true;
-        } else {
-            fail("unknown element <" + name + ">");
-        }
-    }
+    explicit DocumentReader(std::string_view document)
+        : begin_(reinterpret_cast<const Byte*>(document.data())),
+          p_(begin_),
+          end_(begin_ + document.size()) {}
 
-    void endElement(const std::string& name) override {
-        if (failed_) return;
-        if (name == "plist") return;
-        if (name == "dict" || name == "array") {
-            Frame f = std::move(stack_.back());
-            stack_.pop_back();
-            if (f.value.isDict()) f.value.sortEntries();
-            place(std::move(f.value), std::move(f.key));
-            return;
-        }
-        inLeaf_ = false;
-        if (name == "key") {
-            key_ = std::move(text_);
-        } else if (name == "true") {
-            place(PlistValue::text("1"), pendingKey());
-        } else if (name == "false") {
-            place(PlistValue::text("0"), pendingKey());
-        } else {
-            place(PlistValue::text(std::move(text_)), pendingKey());
-        }
-        text_.clear();
-    }
-
-    void text(std::string_view chars) override {
-        if (inLeaf_ && !failed_) text_.append(chars);
-    }
-
+    // True when the document is well formed and a property list; root() then holds its value, if any.
+    bool read();
     std::optional<PlistValue>& root() { return root_; }
+    // "name:line:column: message" for the first fault found.
+    std::string describe(const std::string& name) const;
 
 private:
     struct Frame {
-        PlistValue value;
-        std::optional<std::string> key;
+        Tag tag = Tag::Plist;
+        bool keyPending = false;  // a dictionary's key waiting for its value
+        bool hasValue = false;    // <plist> holds one value
+        std::size_t start = 0;    // first child in items_ or entries_
+        std::string key;          // the pending key
+        std::string parentKey;    // the key this container goes under in its parent dictionary
     };
-    static bool isLeaf(const std::string& n) {
-        return n == "string" || n == "integer" || n == "real" || n == "true" || n == "false" || n == "date" ||
-               n == "data";
+
+    bool fail(const Byte* at, const char* why) {
+        if (!failure_) {
+            failure_ = why;
+            failAt_ = at;
+        }
+        return false;
     }
-    bool canTakeValue() const {
-        if (stack_.empty()) return !root_;
-        if (stack_.back().value.isDict()) return key_.has_value();
-        return true;
+    std::size_t left(const Byte* q) const { return static_cast<std::size_t>(end_ - q); }
+    bool at(const Byte* q, std::string_view s) const {
+        return left(q) >= s.size() && std::memcmp(q, s.data(), s.size()) == 0;
     }
-    std::optional<std::string> pendingKey() { return std::exchange(key_, std::nullopt); }
-    void place(PlistValue v, std::optional<std::string> key) {
-        if (stack_.empty()) {
-            root_ = std::move(v);
-        } else if (stack_.back().value.isDict()) {
-            stack_.back().value.appendEntry(key.value_or(""), std::move(v));
+    static std::string_view view(const Byte* from, const Byte* to) {
+        return {reinterpret_cast<const char*>(from), static_cast<std::size_t>(to - from)};
+    }
+    void skipSpace() {
+        while (p_ < end_ && isSpace(*p_)) ++p_;
+    }
+    // The end of the run of ordinary characters from q: stops at markup, a reference, a carriage
+    // return, a character XML forbids, "]]>" or the end.
+    const Byte* plainRun(const Byte* q) const;
+
+    bool readXmlDeclaration();
+    bool readProlog();
+    bool readDoctype();
+    bool readLiteral(const Byte*& q, bool publicId);
+    bool readContent();
+    bool readElement();
+    bool readStartTag(Tag& tag, bool& empty);
+    bool readAttribute(const Byte*& q);
+    bool readEndTag(Tag tag);
+    bool readLeaf(Tag tag, std::string& out);
+    bool readText(std::string& out);
+    bool skipContainerText();
+    bool readReference(const Byte*& q, std::string* out);
+    bool readCdata(std::string* out);
+    bool skipComment();
+    bool failMarkup(const Byte* q, const char* otherwise);
+    bool readEpilog();
+
+    bool canTakeValue() const;
+    void placeLeaf(PlistValue&& value);
+    bool closeContainer();
+    // The entries of the dictionary closing, from start on, in key order, each key once.
+    PlistValue::Entries sortedEntries(std::size_t start);
+
+    const Byte* const begin_;
+    const Byte* p_;
+    const Byte* const end_;
+    const char* failure_ = nullptr;
+    const Byte* failAt_ = nullptr;
+
+    std::vector<Frame> frames_;
+    std::vector<PlistValue> items_;
+    PlistValue::Entries entries_;
+    std::vector<std::uint32_t> order_;
+    std::vector<std::string_view> attributeNames_;
+    std::string scratch_;
+    std::optional<PlistValue> root_;
+};
+
+const Byte* DocumentReader::plainRun(const Byte* q) const {
+    // Eight bytes at a time while none of them needs a closer look (below 0x20, above 0x7F, '<', '&'
+    // or ']'); a word that might is left to the byte loop.
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    const auto hasZeroByte = [](std::uint64_t x) { return (x - ones) & ~x; };
+    while (left(q) >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, q, 8);
+        const std::uint64_t look = ((w - ones * 0x20) & ~w) | w | hasZeroByte(w ^ (ones * '<')) |
+                                   hasZeroByte(w ^ (ones * '&')) | hasZeroByte(w ^ (ones * ']'));
+        if (look & highs) break;
+        q += 8;
+    }
+    while (q < end_) {
+        const Byte k = kByteClasses[*q];
+        if (k == kPlain) {
+            ++q;
+        } else if (k == kLead) {
+            const std::size_t n = sequenceLength(q, end_);
+            if (n == 0) return q;
+            q += n;
+        } else if (k == kBracket && !at(q, "]]>")) {
+            ++q;
         } else {
-            stack_.back().value.append(std::move(v));
+            return q;
         }
     }
-    // Stops the parse at the first structural fault, so the error names its place.
-    void fail(const std::string& why) {
-        failed_ = true;
-        abort(why);
-    }
+    return q;
+}
 
-    std::vector<Frame> stack_;
-    std::optional<std::string> key_;
-    std::optional<PlistValue> root_;
-    std::string text_;
-    bool inLeaf_ = false;
-    bool plistOpen_ = false;
-    bool failed_ = false;
-};
+bool DocumentReader::read() {
+    frames_.reserve(16);
+    if (at(p_, "\xEF\xBB\xBF")) p_ += 3;
+    if (at(p_, "<?xml") && left(p_) > 5 && (isSpace(p_[5]) || p_[5] == '?') && !readXmlDeclaration())
+        return false;
+    return readProlog() && readContent() && readEpilog();
+}
+
+// version, then optionally encoding, then optionally standalone, each name="value" after a blank.
+bool DocumentReader::readXmlDeclaration() {
+    const Byte* q = p_ + 5;
+    const Byte* close = q;
+    while (close < end_ && !at(close, "?>")) ++close;
+    if (close == end_) return fail(p_, "unclosed XML declaration");
+
+    std::string_view name, value;
+    const Byte* nameAt = q;
+    const Byte* valueAt = q;
+    // One name="value"; name stays empty when only blanks are left.
+    const auto next = [&]() {
+        name = {};
+        if (q == close) return true;
+        if (!isSpace(*q)) return false;
+        while (q < close && isSpace(*q)) ++q;
+        if (q == close) return true;
+        nameAt = q;
+        while (q < close && *q != '=' && !isSpace(*q)) {
+            if (*q >= 0x80) return false;
+            ++q;
+        }
+        if (q == close || q == nameAt) return false;
+        name = view(nameAt, q);
+        while (q < close && isSpace(*q)) ++q;
+        if (q == close || *q != '=') return false;
+        ++q;
+        while (q < close && isSpace(*q)) ++q;
+        if (q == close || (*q != '"' && *q != '\'')) return false;
+        const Byte quote = *q++;
+        valueAt = q;
+        while (q < close && *q != quote) {
+            if (!isLetter(*q) && !isDigit(*q) && *q != '.' && *q != '-' && *q != '_') return false;
+            ++q;
+        }
+        if (q == close) return false;
+        value = view(valueAt, q++);
+        return true;
+    };
+    const char* why = "XML declaration not well-formed";
+    if (!next()) return fail(q, why);
+    if (name != "version") return fail(name.empty() ? q : nameAt, why);
+    if (!next()) return fail(q, why);
+    if (!name.empty() && name == "encoding") {
+        if (value.empty() || !isLetter(static_cast<Byte>(value[0]))) return fail(valueAt, why);
+        if (!next()) return fail(q, why);
+    }
+    if (!name.empty()) {
+        if (name != "standalone") return fail(nameAt, why);
+        if (value != "yes" && value != "no") return fail(valueAt, why);
+        while (q < close && isSpace(*q)) ++q;
+        if (q != close) return fail(q, why);
+    }
+    p_ = close + 2;
+    return true;
+}
+
+bool DocumentReader::readProlog() {
+    bool doctype = false;
+    for (;;) {
+        skipSpace();
+        if (p_ == end_) return fail(p_, "no element found");
+        if (*p_ != '<') return fail(p_, "text before the root element");
+        if (at(p_, "<!--")) {
+            if (!skipComment()) return false;
+        } else if (at(p_, "<!DOCTYPE")) {
+            if (doctype) return fail(p_, "a second DOCTYPE");
+            doctype = true;
+            if (!readDoctype()) return false;
+        } else if (left(p_) < 2) {
+            return fail(p_, "unclosed token");
+        } else if (p_[1] == '?' || p_[1] == '!' || p_[1] == '/') {
+            return failMarkup(p_, "syntax error");
+        } else {
+            return true;
+        }
+    }
+}
+
+// <!DOCTYPE name>, <!DOCTYPE name SYSTEM "uri"> or <!DOCTYPE name PUBLIC "id" "uri">. The DTD it
+// names is never read, and declarations of the document's own ("[ ... ]") are refused.
+bool DocumentReader::readDoctype() {
+    const Byte* q = p_ + 9;
+    const char* why = "DOCTYPE not well-formed";
+    const auto blanks = [&]() {
+        if (q == end_ || !isSpace(*q)) return false;
+        while (q < end_ && isSpace(*q)) ++q;
+        return q < end_;
+    };
+    // After the name or a literal: the end, or a blank before what follows.
+    const auto closeOrBlank = [&]() {
+        while (q < end_ && isSpace(*q)) ++q;
+        if (q == end_) return fail(q, "unclosed DOCTYPE");
+        if (*q == '[') return fail(q, "DOCTYPE declarations are not accepted");
+        return true;
+    };
+    if (!blanks() || !isNameStart(*q)) return fail(q, why);
+    while (q < end_ && isNameChar(*q)) ++q;
+    if (q == end_) return fail(q, "unclosed DOCTYPE");
+    if (*q != '>' && *q != '[' && !isSpace(*q)) return fail(q, why);
+    if (!closeOrBlank()) return false;
+    if (*q != '>') {
+        const Byte* k = q;
+        while (q < end_ && isNameChar(*q)) ++q;
+        const std::string_view keyword = view(k, q);
+        if (keyword != "SYSTEM" && keyword != "PUBLIC") return fail(k, why);
+        if (!blanks()) return fail(q, why);
+        if (keyword == "PUBLIC" && (!readLiteral(q, true) || !blanks())) return fail(q, why);
+        if (!readLiteral(q, false)) return fail(q, why);
+        if (q < end_ && *q != '>' && *q != '[' && !isSpace(*q)) return fail(q, why);
+        if (!closeOrBlank()) return false;
+        if (*q != '>') return fail(q, why);
+    }
+    p_ = q + 1;
+    return true;
+}
+
+bool DocumentReader::readLiteral(const Byte*& q, bool publicId) {
+    if (q == end_ || (*q != '"' && *q != '\'')) return false;
+    const Byte quote = *q++;
+    for (;;) {
+        if (q == end_) return false;
+        const Byte c = *q;
+        if (c == quote) break;
+        if (publicId) {
+            if (!isLetter(c) && !isDigit(c) && (c == 0 || !std::strchr(" \r\n-'()+,./:=?;!*#@$_%", c)))
+                return false;
+            ++q;
+        } else if (c >= 0x80) {
+            const std::size_t n = sequenceLength(q, end_);
+            if (n == 0) return false;
+            q += n;
+        } else {
+            if (kByteClasses[c] == kBad) return false;
+            ++q;
+        }
+    }
+    ++q;
+    return true;
+}
+
+bool DocumentReader::readContent() {
+    if (left(p_) >= 2 && p_[1] == '/') return fail(p_, "end tag without its start");
+    for (;;) {
+        if (left(p_) >= 2 && p_[1] == '/') {
+            const Frame& top = frames_.back();
+            if (top.tag == Tag::Dict && top.keyPending) return fail(p_, "a key without its value");
+            if (!readEndTag(top.tag) || !closeContainer()) return false;
+        } else if (!readElement()) {
+            return false;
+        }
+        if (frames_.empty()) return true;
+        if (!skipContainerText()) return false;
+    }
+}
+
+bool DocumentReader::canTakeValue() const {
+    if (frames_.empty()) return true;
+    const Frame& top = frames_.back();
+    switch (top.tag) {
+        case Tag::Plist:
+            return !top.hasValue;
+        case Tag::Dict:
+            return top.keyPending;
+        default:
+            return true;
+    }
+}
+
+void DocumentReader::placeLeaf(PlistValue&& value) {
+    if (frames_.empty()) {
+        root_.emplace(std::move(value));
+        return;
+    }
+    Frame& top = frames_.back();
+    switch (top.tag) {
+        case Tag::Plist:
+            root_.emplace(std::move(value));
+            top.hasValue = true;
+            break;
+        case Tag::Dict:
+            entries_.emplace_back(std::move(top.key), std::move(value));
+            top.keyPending = false;
+            break;
+        default:
+            items_.push_back(std::move(value));
+            break;
+    }
+}
+
+bool DocumentReader::closeContainer() {
+    Frame& f = frames_.back();
+    if (f.tag == Tag::Plist) {
+        frames_.pop_back();
+        return true;
+    }
+    std::optional<PlistValue> value;
+    if (f.tag == Tag::Dict) {
+        value.emplace(PlistValue::dict(sortedEntries(f.start)));
+    } else {
+        const auto first = items_.begin() + static_cast<std::ptrdiff_t>(f.start);
+        std::vector<PlistValue> elements(std::make_move_iterator(first),
+                                         std::make_move_iterator(items_.end()));
+        items_.erase(first, items_.end());
+        value.emplace(PlistValue::array(std::move(elements)));
+    }
+    std::string key = std::move(f.parentKey);
+    frames_.pop_back();
+    if (!frames_.empty() && frames_.back().tag == Tag::Dict) {
+        entries_.emplace_back(std::move(key), std::move(*value));
+        frames_.back().keyPending = false;
+    } else {
+        placeLeaf(std::move(*value));
+    }
+    return true;
+}
+
+PlistValue::Entries DocumentReader::sortedEntries(std::size_t start) {
+    // The order is found on indices, so that every entry moves once, straight to its place; stable,
+    // so that of a repeated key the last one read comes last and is the one kept.
+    const std::size_t n = entries_.size() - start;
+    const auto keyOf = [&](std::uint32_t i) -> std::string_view { return entries_[start + i].first; };
+    order_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) order_[i] = static_cast<std::uint32_t>(i);
+    if (n <= 32) {
+        for (std::size_t i = 1; i < n; ++i) {
+            const std::uint32_t moving = order_[i];
+            std::size_t j = i;
+            for (; j > 0 && keyLess(keyOf(moving), keyOf(order_[j - 1])); --j) order_[j] = order_[j - 1];
+            order_[j] = moving;
+        }
+    } else {
+        std::stable_sort(order_.begin(), order_.end(),
+                         [&](std::uint32_t a, std::uint32_t b) { return keyLess(keyOf(a), keyOf(b)); });
+    }
+    PlistValue::Entries sorted;
+    sorted.reserve(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        if (k + 1 < n && !keyLess(keyOf(order_[k]), keyOf(order_[k + 1]))) continue;
+        sorted.push_back(std::move(entries_[start + order_[k]]));
+    }
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(start), entries_.end());
+    return sorted;
+}
+
+bool DocumentReader::readElement() {
+    const Byte* start = p_;
+    Tag tag;
+    bool empty;
+    if (!readStartTag(tag, empty)) return false;
+    if (frames_.size() + 1 > static_cast<std::size_t>(PlistReader::kMaxDepth))
+        return fail(start, "document nested too deeply");
+    const char* noPlace = "value outside a container or without a key";
+    switch (tag) {
+        case Tag::Plist:
+            if (!frames_.empty()) return fail(start, "unexpected <plist>");
+            if (!empty) frames_.push_back(Frame{});
+            return true;
+        case Tag::Key: {
+            if (frames_.empty() || frames_.back().tag != Tag::Dict || frames_.back().keyPending)
+                return fail(start, "misplaced <key>");
+            Frame& top = frames_.back();
+            top.key.clear();
+            if (!empty && !readLeaf(tag, top.key)) return false;
+            top.keyPending = true;
+            return true;
+        }
+        case Tag::Dict:
+        case Tag::Array: {
+            if (!canTakeValue()) return fail(start, noPlace);
+            if (empty) {
+                PlistValue value = tag == Tag::Dict ? PlistValue::dict() : PlistValue::array();
+                if (!frames_.empty() && frames_.back().tag == Tag::Dict) {
+                    entries_.emplace_back(std::move(frames_.back().key), std::move(value));
+                    frames_.back().keyPending = false;
+                } else {
+                    placeLeaf(std::move(value));
+                }
+                return true;
+            }
+            Frame f;
+            f.tag = tag;
+            f.start = tag == Tag::Dict ? entries_.size() : items_.size();
+            if (!frames_.empty() && frames_.back().tag == Tag::Dict) {
+                f.parentKey = std::move(frames_.back().key);
+                frames_.back().keyPending = false;
+            }
+            frames_.push_back(std::move(f));
+            return true;
+        }
+        case Tag::True:
+        case Tag::False:
+            if (!canTakeValue()) return fail(start, noPlace);
+            scratch_.clear();
+            if (!empty && !readLeaf(tag, scratch_)) return false;
+            placeLeaf(PlistValue::text(tag == Tag::True ? "1" : "0"));
+            return true;
+        default: {
+            if (!canTakeValue()) return fail(start, noPlace);
+            std::string text;
+            if (!empty && !readLeaf(tag, text)) return false;
+            placeLeaf(PlistValue::text(std::move(text)));
+            return true;
+        }
+    }
+}
+
+bool DocumentReader::readStartTag(Tag& tag, bool& empty) {
+    const Byte* start = p_;
+    const Byte* q = p_ + 1;
+    const Byte* name = q;
+    while (q < end_ && kTagNameBytes[*q]) ++q;
+    tag = tagNamed(view(name, q));
+    if (tag == Tag::Unknown) return fail(start, q == name ? "not well-formed" : "unknown element");
+    attributeNames_.clear();
+    for (;;) {
+        if (q == end_) return fail(start, "unclosed start tag");
+        if (*q == '>' || *q == '/') {
+            empty = *q == '/';
+            if (empty && (left(q) < 2 || q[1] != '>')) return fail(q, "not well-formed");
+            p_ = q + (empty ? 2 : 1);
+            break;
+        }
+        if (!isSpace(*q)) return fail(q, "not well-formed");
+        while (q < end_ && isSpace(*q)) ++q;
+        if (q < end_ && *q != '>' && *q != '/' && !readAttribute(q)) return false;
+    }
+    // Attribute names are compared once the tag is whole; many of them are sorted first, so that no
+    // tag costs more than n log n. The fault is the later of the two.
+    std::vector<std::string_view>& names = attributeNames_;
+    const auto later = [](std::string_view a, std::string_view b) {
+        return reinterpret_cast<const Byte*>(std::max(a.data(), b.data()));
+    };
+    if (names.size() > 8) {
+        std::sort(names.begin(), names.end());
+        const auto twin = std::adjacent_find(names.begin(), names.end());
+        if (twin != names.end()) return fail(later(twin[0], twin[1]), "duplicate attribute");
+    } else {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            for (std::size_t j = i + 1; j < names.size(); ++j)
+                if (names[i] == names[j]) return fail(later(names[i], names[j]), "duplicate attribute");
+    }
+    return true;
+}
+
+bool DocumentReader::readAttribute(const Byte*& q) {
+    const Byte* name = q;
+    if (!isNameStart(*q)) return fail(q, *q >= 0x80 ? "attribute names are plain ASCII" : "not well-formed");
+    while (q < end_ && isNameChar(*q)) ++q;
+    if (q < end_ && *q >= 0x80) return fail(q, "attribute names are plain ASCII");
+    attributeNames_.push_back(view(name, q));
+    while (q < end_ && isSpace(*q)) ++q;
+    if (q == end_ || *q != '=') return fail(q, "not well-formed");
+    ++q;
+    while (q < end_ && isSpace(*q)) ++q;
+    if (q == end_ || (*q != '"' && *q != '\'')) return fail(q, "not well-formed");
+    const Byte quote = *q++;
+    for (;;) {
+        if (q == end_) return fail(q, "unclosed attribute value");
+        const Byte c = *q;
+        if (c == quote) {
+            ++q;
+            return true;
+        }
+        switch (kByteClasses[c]) {
+            case kBad:
+                return fail(q, "not well-formed (invalid token)");
+            case kLess:
+                return fail(q, "'<' in an attribute value");
+            case kAmp:
+                if (!readReference(q, nullptr)) return false;
+                break;
+            case kLead: {
+                const std::size_t n = sequenceLength(q, end_);
+                if (n == 0) return fail(q, "not well-formed (invalid token)");
+                q += n;
+                break;
+            }
+            default:
+                ++q;
+                break;
+        }
+    }
+}
+
+bool DocumentReader::readEndTag(Tag tag) {
+    const Byte* start = p_;
+    const std::string_view name = kTagNames[static_cast<std::size_t>(tag)];
+    const Byte* q = p_ + 2;
+    if (left(q) <= name.size()) return fail(start, "unclosed end tag");
+    for (char c : name)
+        if (*q++ != static_cast<Byte>(c)) return fail(start, "mismatched tag");
+    if (kTagNameBytes[*q]) return fail(start, "mismatched tag");
+    while (q < end_ && isSpace(*q)) ++q;
+    if (q == end_ || *q != '>') return fail(q, "not well-formed");
+    p_ = q + 1;
+    return true;
+}
+
+bool DocumentReader::readLeaf(Tag tag, std::string& out) {
+    // Nearly every leaf is plain text straight up to its end tag: one copy, no decoding.
+    const Byte* q = plainRun(p_);
+    out.append(reinterpret_cast<const char*>(p_), static_cast<std::size_t>(q - p_));
+    p_ = q;
+    if (!(left(q) >= 2 && q[0] == '<' && q[1] == '/') && !readText(out)) return false;
+    return readEndTag(tag);
+}
+
+bool DocumentReader::readText(std::string& out) {
+    for (;;) {
+        const Byte* q = plainRun(p_);
+        out.append(reinterpret_cast<const char*>(p_), static_cast<std::size_t>(q - p_));
+        p_ = q;
+        if (q == end_) return fail(q, "unclosed element");
+        switch (kByteClasses[*q]) {
+            case kLess:
+                if (left(q) >= 2 && q[1] == '/') return true;
+                if (at(q, "<!--")) {
+                    if (!skipComment()) return false;
+                } else if (at(q, "<![CDATA[")) {
+                    if (!readCdata(&out)) return false;
+                } else {
+                    return failMarkup(q, "element inside a leaf");
+                }
+                break;
+            case kAmp:
+                if (!readReference(p_, &out)) return false;
+                break;
+            case kReturn:
+                // A line break written CR LF or CR alone reads as LF, as XML has it.
+                out.push_back('\n');
+                ++p_;
+                if (p_ < end_ && *p_ == '\n') ++p_;
+                break;
+            case kBracket:
+                return fail(q, "\"]]>\" in text");
+            default:
+                return fail(q, "not well-formed (invalid token)");
+        }
+    }
+}
+
+bool DocumentReader::skipContainerText() {
+    for (;;) {
+        skipSpace();
+        if (p_ == end_) return fail(p_, "unclosed element");
+        if (*p_ == '<') {
+            if (at(p_, "<!--")) {
+                if (!skipComment()) return false;
+            } else if (at(p_, "<![CDATA[")) {
+                if (!readCdata(nullptr)) return false;
+            } else if (left(p_) < 2) {
+                return fail(p_, "unclosed token");
+            } else if (p_[1] == '?' || p_[1] == '!') {
+                return failMarkup(p_, "not well-formed");
+            } else {
+                return true;
+            }
+        } else if (*p_ == '&') {
+            const Byte* start = p_;
+            scratch_.clear();
+            if (!readReference(p_, &scratch_)) return false;
+            if (!isSpace(static_cast<Byte>(scratch_[0]))) return fail(start, "text outside a value");
+        } else {
+            return fail(p_, "text outside a value");
+        }
+    }
+}
+
+bool DocumentReader::readReference(const Byte*& q, std::string* out) {
+    const Byte* start = q++;
+    if (q < end_ && *q == '#') {
+        ++q;
+        const bool hex = q < end_ && *q == 'x';
+        if (hex) ++q;
+        // Past U+10FFFF the value is held there, so that any run of digits stays in range.
+        std::uint32_t value = 0;
+        const Byte* digits = q;
+        for (; q < end_; ++q) {
+            const int d = hex ? hexValue(*q) : isDigit(*q) ? *q - '0' : -1;
+            if (d < 0) break;
+            value =
+                std::min<std::uint32_t>(value * (hex ? 16 : 10) + static_cast<std::uint32_t>(d), 0x110000);
+        }
+        if (q == digits || q == end_ || *q != ';') return fail(start, "malformed character reference");
+        ++q;
+        if (!isXmlChar(value)) return fail(start, "reference to invalid character number");
+        if (out) appendUtf8(*out, value);
+        return true;
+    }
+    const Byte* name = q;
+    while (q < end_ && isNameChar(*q)) ++q;
+    if (q == name || q == end_ || *q != ';') return fail(start, "malformed entity reference");
+    const char c = predefinedEntity(view(name, q));
+    if (!c) return fail(start, "undefined entity");
+    ++q;
+    if (out) out->push_back(c);
+    return true;
+}
+
+// out null: the section stands between elements and may hold blanks only.
+bool DocumentReader::readCdata(std::string* out) {
+    const Byte* start = p_;
+    const Byte* q = p_ + 9;
+    const Byte* run = q;
+    for (;;) {
+        if (q == end_) return fail(start, "unclosed CDATA section");
+        const Byte c = *q;
+        if (c == ']' && at(q, "]]>")) break;
+        if (c >= 0x80) {
+            const std::size_t n = sequenceLength(q, end_);
+            if (n == 0) return fail(q, "not well-formed (invalid token)");
+            if (!out) return fail(q, "text outside a value");
+            q += n;
+        } else if (c == '\r') {
+            if (out) {
+                out->append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(q - run));
+                out->push_back('\n');
+            }
+            ++q;
+            if (q < end_ && *q == '\n') ++q;
+            run = q;
+        } else if (kByteClasses[c] == kBad) {
+            return fail(q, "not well-formed (invalid token)");
+        } else {
+            if (!out && !isSpace(c)) return fail(q, "text outside a value");
+            ++q;
+        }
+    }
+    if (out) out->append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(q - run));
+    p_ = q + 3;
+    return true;
+}
+
+bool DocumentReader::skipComment() {
+    const Byte* start = p_;
+    const Byte* q = p_ + 4;
+    for (;;) {
+        if (q == end_) return fail(start, "unclosed comment");
+        const Byte c = *q;
+        if (c == '-' && left(q) >= 2 && q[1] == '-') {
+            if (left(q) >= 3 && q[2] == '>') {
+                p_ = q + 3;
+                return true;
+            }
+            return fail(q, "\"--\" inside a comment");
+        }
+        if (c >= 0x80) {
+            const std::size_t n = sequenceLength(q, end_);
+            if (n == 0) return fail(q, "not well-formed (invalid token)");
+            q += n;
+        } else if (kByteClasses[c] == kBad) {
+            return fail(q, "not well-formed (invalid token)");
+        } else {
+            ++q;
+        }
+    }
+}
+
+bool DocumentReader::failMarkup(const Byte* q, const char* otherwise) {
+    if (left(q) >= 2 && q[1] == '?') return fail(q, "processing instructions are not accepted");
+    return fail(q, otherwise);
+}
+
+bool DocumentReader::readEpilog() {
+    for (;;) {
+        skipSpace();
+        if (p_ == end_) return true;
+        if (!at(p_, "<!--")) return failMarkup(p_, "junk after document element");
+        if (!skipComment()) return false;
+    }
+}
+
+std::string DocumentReader::describe(const std::string& name) const {
+    // Lines end at LF, CR LF or CR; columns count characters, from 1.
+    int line = 1;
+    int column = 1;
+    for (const Byte* q = begin_; q < failAt_; ++q) {
+        if (*q == '\n' || (*q == '\r' && !(q + 1 < failAt_ && q[1] == '\n'))) {
+            ++line;
+            column = 1;
+        } else if (!isContinuation(*q) && *q != '\r') {
+            ++column;
+        }
+    }
+    return name + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
+           (failure_ ? failure_ : "");
+}
 
 }  // namespace
 
 PlistValue PlistReader::parse(std::string_view document, std::string* error, const std::string& name) {
-    PlistBuilder builder;
-    SaxError sax;
-    const bool wellFormed = SaxParser::parse(document, builder, &sax, SaxLimits{0, kMaxDepth});
-    if (!wellFormed || !builder.root()) {
-        if (error) *error = wellFormed ? name + ": no value in the document" : sax.describe(name);
+    DocumentReader reader(document);
+    if (!reader.read()) {
+        if (error) *error = reader.describe(name);
+        return PlistValue::dict();
+    }
+    if (!reader.root()) {
+        if (error) *error = name + ": no value in the document";
         return PlistValue::dict();
     }
     if (error) error->clear();
-    return std::move(*builder.root());
+    return std::move(*reader.root());
 }
 
 PlistValue PlistReader::readFile(const std::string& name, std::string* error) {

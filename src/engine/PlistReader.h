@@ -1,17 +1,25 @@
 #pragma once
 // Reads property-list documents into a PlistValue tree. A document that is missing, truncated or
 // malformed gives an empty dictionary and, for whoever asks, one line naming the file and the place.
+//
+// The reader is its own single pass over the bytes (the definition file is read at every start-up).
+// It takes well-formed UTF-8 XML as a property list writes it: the XML declaration, a DOCTYPE line
+// naming an external DTD (never read), comments, CDATA sections, the five predefined entities and
+// character references, attributes (ignored), blanks between elements. It refuses what a property
+// list never needs: DOCTYPE declarations of its own ("[...]", so no entity is ever declared), any
+// other entity, processing instructions, text outside the leaves, elements inside leaves, a key
+// without its value, and names other than plain ASCII ones.
 #include <string>
 #include <string_view>
 
 #include "engine/PlistValue.h"
-#include "engine/SaxParser.h"
 
 namespace engine {
 
 class PlistReader {
 public:
-    // Containers nested deeper than this make the document malformed.
+    // Elements nested deeper than this (the <plist> element and the leaves count) make the document
+    // malformed.
     static constexpr int kMaxDepth = 256;
 
     // The root value of the document (normally a dictionary).

@@ -32,6 +32,10 @@ TEST(Split, CutsAtTheWholeTagAndSkipsTagCharacters) {
         std::vector<std::string> out;
         split(c.text, c.tag, out);
         EXPECT_EQ(out, c.fields) << '"' << c.text << "\" at " << c.tag;
+        std::vector<std::string_view> views;
+        split(std::string_view(c.text), c.tag, views);
+        EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), c.fields)
+            << '"' << c.text << "\" as views";
     }
 }
 
@@ -42,7 +46,8 @@ TEST(ToInt, ReadsTheLeadingIntegerAsAtoiDoes) {
     };
     const Case cases[] = {{"", 0},     {"0", 0},       {"-1", -1},  {"-3", -3},      {"12x", 12},
                           {"x", 0},    {"  7", 7},     {"+5", 5},   {"--5", 0},      {"2147483647", 2147483647},
-                          {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1}, {"1.9", 1}};
+                          {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1}, {"1.9", 1},
+                          {"\t\v\f\r\n 8", 8}};
     for (const auto& c : cases) EXPECT_EQ(_ToInt(c.text), c.value) << '"' << c.text << '"';
 }
 

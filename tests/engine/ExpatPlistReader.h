@@ -1,0 +1,222 @@
+#pragma once
+// A second property-list reader, for tests and the differential fuzz target only: expat decides what
+// is well-formed XML, and a plain tree builder on its call-backs applies the property-list rules the
+// game's reader documents (engine/PlistReader.h). The game's reader must agree with it on every
+// input: both accept or both refuse, and what both accept reads to the same tree.
+//
+// Where expat accepts more than a property list needs, this reader refuses it in a call-back: a
+// DOCTYPE with declarations of its own, processing instructions, entities other than the five
+// predefined ones (expat skips unknown ones silently once a DOCTYPE names an external DTD), names
+// that are not plain ASCII, and documents expat would read as UTF-16.
+#include <expat.h>
+
+#include <climits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/PlistReader.h"
+#include "engine/PlistValue.h"
+
+class ExpatPlistReader {
+public:
+    // The root value, or nothing when the document is refused or holds no value.
+    static std::optional<engine::PlistValue> parse(std::string_view document) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(document.data());
+        // expat switches to UTF-16 on these openings whatever encoding it was told.
+        if (document.size() >= 2 &&
+            (bytes[0] == 0 || bytes[1] == 0 || (bytes[0] == 0xFE && bytes[1] == 0xFF) ||
+             (bytes[0] == 0xFF && bytes[1] == 0xFE)))
+            return std::nullopt;
+        if (document.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
+
+        XML_Parser parser = XML_ParserCreate("UTF-8");
+        if (!parser) return std::nullopt;
+        Builder b;
+        b.parser = parser;
+        b.document = document;
+        XML_SetUserData(parser, &b);
+        XML_SetElementHandler(parser, onStart, onEnd);
+        XML_SetCharacterDataHandler(parser, onText);
+        XML_SetProcessingInstructionHandler(parser, onInstruction);
+        XML_SetStartDoctypeDeclHandler(parser, onDoctype);
+        XML_SetEntityDeclHandler(parser, onEntityDecl);
+        XML_SetSkippedEntityHandler(parser, onSkippedEntity);
+        XML_SetParamEntityParsing(parser, XML_PARAM_ENTITY_PARSING_NEVER);
+        const bool wellFormed =
+            XML_Parse(parser, document.data(), static_cast<int>(document.size()), XML_TRUE) == XML_STATUS_OK;
+        XML_ParserFree(parser);
+        if (!wellFormed || b.refused || !b.root) return std::nullopt;
+        return std::move(b.root);
+    }
+
+private:
+    enum class Kind { None, Plist, Dict, Array, Key, Text, True, False };
+
+    struct Frame {
+        Frame(Kind k, engine::PlistValue v, std::string under)
+            : kind(k), value(std::move(v)), parentKey(std::move(under)) {}
+        Kind kind;
+        engine::PlistValue value;
+        std::string parentKey;
+        bool keyPending = false;
+        std::string key;
+        bool hasValue = false;
+    };
+
+    struct Builder {
+        XML_Parser parser = nullptr;
+        std::string_view document;
+        std::vector<Frame> stack;
+        std::optional<engine::PlistValue> root;
+        Kind leaf = Kind::None;
+        std::string text;
+        int depth = 0;
+        int elements = 0;
+        bool refused = false;
+
+        void refuse() {
+            refused = true;
+            XML_StopParser(parser, XML_FALSE);
+        }
+        bool canTakeValue() const {
+            if (stack.empty()) return true;
+            const Frame& top = stack.back();
+            if (top.kind == Kind::Plist) return !top.hasValue;
+            if (top.kind == Kind::Dict) return top.keyPending;
+            return true;
+        }
+        void place(engine::PlistValue v, std::string key) {
+            if (stack.empty()) {
+                root = std::move(v);
+            } else if (stack.back().kind == Kind::Plist) {
+                root = std::move(v);
+                stack.back().hasValue = true;
+            } else if (stack.back().kind == Kind::Dict) {
+                stack.back().value.appendEntry(std::move(key), std::move(v));
+                stack.back().keyPending = false;
+            } else {
+                stack.back().value.append(std::move(v));
+            }
+        }
+        std::string takeKey() {
+            if (stack.empty() || stack.back().kind != Kind::Dict) return {};
+            stack.back().keyPending = false;
+            return std::move(stack.back().key);
+        }
+    };
+
+    static bool plainAscii(const char* s) {
+        for (; *s; ++s)
+            if (static_cast<unsigned char>(*s) >= 0x80) return false;
+        return true;
+    }
+
+    // expat does not report an unknown entity inside an attribute value: look at the tag's own bytes.
+    static bool onlyKnownEntities(std::string_view tag) {
+        for (std::size_t i = tag.find('&'); i != std::string_view::npos; i = tag.find('&', i + 1)) {
+            if (i + 1 < tag.size() && tag[i + 1] == '#') continue;
+            const std::size_t end = tag.find(';', i);
+            const std::string_view name = tag.substr(i + 1, end - i - 1);
+            if (name != "amp" && name != "lt" && name != "gt" && name != "quot" && name != "apos")
+                return false;
+        }
+        return true;
+    }
+
+    static void XMLCALL onStart(void* data, const XML_Char* name, const XML_Char** attributes) {
+        auto& b = *static_cast<Builder*>(data);
+        if (b.refused) return;
+        if (++b.depth > engine::PlistReader::kMaxDepth) return b.refuse();
+        for (int i = 0; attributes[i]; i += 2)
+            if (!plainAscii(attributes[i])) return b.refuse();
+        const long at = XML_GetCurrentByteIndex(b.parser);
+        const int count = XML_GetCurrentByteCount(b.parser);
+        if (at < 0 || count < 0 ||
+            !onlyKnownEntities(
+                b.document.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(count))))
+            return b.refuse();
+        if (b.leaf != Kind::None) return b.refuse();
+        const std::string_view n = name;
+        const bool first = b.elements++ == 0;
+        if (n == "plist") {
+            if (!first) return b.refuse();
+            b.stack.emplace_back(Kind::Plist, engine::PlistValue::dict(), std::string());
+        } else if (n == "dict" || n == "array") {
+            if (!b.canTakeValue()) return b.refuse();
+            std::string key = b.takeKey();
+            b.stack.emplace_back(n == "dict" ? Kind::Dict : Kind::Array,
+                                 n == "dict" ? engine::PlistValue::dict() : engine::PlistValue::array(),
+                                 std::move(key));
+        } else if (n == "key") {
+            if (b.stack.empty() || b.stack.back().kind != Kind::Dict || b.stack.back().keyPending)
+                return b.refuse();
+            b.leaf = Kind::Key;
+        } else if (n == "string" || n == "integer" || n == "real" || n == "date" || n == "data" ||
+                   n == "true" || n == "false") {
+            if (!b.canTakeValue()) return b.refuse();
+            b.leaf = n == "true" ? Kind::True : n == "false" ? Kind::False : Kind::Text;
+        } else {
+            return b.refuse();
+        }
+        b.text.clear();
+    }
+
+    static void XMLCALL onEnd(void* data, const XML_Char*) {
+        auto& b = *static_cast<Builder*>(data);
+        if (b.refused) return;
+        --b.depth;
+        if (b.leaf != Kind::None) {
+            const Kind leaf = b.leaf;
+            b.leaf = Kind::None;
+            if (leaf == Kind::Key) {
+                b.stack.back().key = b.text;
+                b.stack.back().keyPending = true;
+                return;
+            }
+            const std::string value = leaf == Kind::True ? "1" : leaf == Kind::False ? "0" : b.text;
+            std::string key = b.takeKey();
+            b.place(engine::PlistValue::text(value), std::move(key));
+            return;
+        }
+        Frame f = std::move(b.stack.back());
+        b.stack.pop_back();
+        if (f.kind == Kind::Plist) return;
+        if (f.kind == Kind::Dict) {
+            if (f.keyPending) return b.refuse();
+            f.value.sortEntries();
+        }
+        b.place(std::move(f.value), std::move(f.parentKey));
+    }
+
+    static void XMLCALL onText(void* data, const XML_Char* chars, int length) {
+        auto& b = *static_cast<Builder*>(data);
+        if (b.refused) return;
+        const std::string_view s(chars, static_cast<std::size_t>(length));
+        if (b.leaf != Kind::None) {
+            b.text.append(s);
+            return;
+        }
+        for (char c : s)
+            if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return b.refuse();
+    }
+
+    static void XMLCALL onInstruction(void* data, const XML_Char*, const XML_Char*) {
+        static_cast<Builder*>(data)->refuse();
+    }
+
+    static void XMLCALL onDoctype(void* data, const XML_Char* name, const XML_Char*, const XML_Char*,
+                                  int hasInternalSubset) {
+        if (hasInternalSubset || !plainAscii(name)) static_cast<Builder*>(data)->refuse();
+    }
+
+    static void XMLCALL onEntityDecl(void* data, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
+                                     const XML_Char*, const XML_Char*, const XML_Char*) {
+        static_cast<Builder*>(data)->refuse();
+    }
+
+    static void XMLCALL onSkippedEntity(void* data, const XML_Char*, int) {
+        static_cast<Builder*>(data)->refuse();
+    }
+};
