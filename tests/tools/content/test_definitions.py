@@ -173,14 +173,14 @@ class CommittedDefinitionFile(unittest.TestCase):
         main, branch = self.root["CampaignEnum_main"], self.root["CampaignEnum_branch"]
         self.assertGreaterEqual(to_int(main["chapterCount"]), 5)
         self.assertEqual(split(main["sectionCount"], "#")[:3], ["8", "8", "10"])
-        self.assertEqual(branch["sectionCount"], "6#6#3")
+        self.assertGreaterEqual(to_int(branch["chapterCount"]), 3)
         used = set()
         for line in (main, branch):
             counts = [to_int(n) for n in split(line["sectionCount"], "#")]
             self.assertEqual(len(counts), to_int(line["chapterCount"]))
             for c, n in enumerate(counts, start=1):
                 self.assertEqual(to_int(line[str(c)]["sectionCount"]), n)
-                self.assertTrue(6 <= n <= 10 or (line is branch and c == 3))
+                self.assertTrue(6 <= n <= 10, f"chapter {c} has {n} stages")
                 used.add(line[str(c)]["chapterNameId"])
         for _, _, _, stage in stages(self.root):
             gather = split(stage["gatherInfo"], "#")
