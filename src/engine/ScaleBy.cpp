@@ -24,22 +24,9 @@ ScaleBy* ScaleBy::create(float seconds, float factorX, float factorY) {
 }
 
 void ScaleBy::startWithTarget(Node* target) {
-    FiniteTimeAction::startWithTarget(target);
-    startX_ = target->getScaleX();
-    startY_ = target->getScaleY();
+    ScaleTo::startWithTarget(target);
     endX_ = startX_ * factorX_;
     endY_ = startY_ * factorY_;
-}
-
-void ScaleBy::update(float t) {
-    if (!target_) return;
-    if (t == 1.0f) {
-        target_->setScaleX(endX_);
-        target_->setScaleY(endY_);
-        return;
-    }
-    target_->setScaleX(startX_ + (endX_ - startX_) * t);
-    target_->setScaleY(startY_ + (endY_ - startY_) * t);
 }
 
 ScaleBy* ScaleBy::clone() const {

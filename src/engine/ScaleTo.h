@@ -12,7 +12,7 @@ class ScaleTo : public FiniteTimeAction {
     void update(float t) override;
     ScaleTo* clone() const override;
 
-  private:
+  protected:
     float startX_ = 1, startY_ = 1, endX_ = 1, endY_ = 1;
 };
 
