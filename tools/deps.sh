@@ -4,7 +4,8 @@
 KV_PACKAGES=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev python3
   libexpat1-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev
-  libsdl2-dev libsdl2-mixer-dev fonts-wqy-microhei
+  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-ttf-dev fonts-wqy-microhei
+  libcurl4-openssl-dev libsodium-dev libcpp-httplib-dev libsecret-1-dev default-jdk-headless
   libgtest-dev libgmock-dev libbenchmark-dev libplist-dev
 )
 
