@@ -143,6 +143,7 @@ public:
 
 protected:
     UnitView() = default;
+    using engine::Button::init;
 
 private:
     // The unit's animation set and cell id, read safely.
