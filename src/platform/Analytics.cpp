@@ -39,9 +39,13 @@ std::string Analytics::filePath() const {
     return folder.empty() ? std::string() : folder + "/analytics.log";
 }
 
-void Analytics::onLogin(const std::string& userId) { report("login", userId); }
+void Analytics::onLogin(const std::string& userId) {
+    report("login", userId);
+}
 
-void Analytics::onLogout() { report("logout"); }
+void Analytics::onLogout() {
+    report("logout");
+}
 
 void Analytics::report(const std::string& event, const std::string& detail) {
     const std::string path = filePath();

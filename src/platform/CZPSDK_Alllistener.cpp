@@ -21,7 +21,9 @@ int32_t toInt(const std::string& text) {
     return static_cast<int32_t>(v);
 }
 
-bool refused(const engine::PlistValue& answer) { return answer.contains("error_msg"); }
+bool refused(const engine::PlistValue& answer) {
+    return answer.contains("error_msg");
+}
 
 std::string roleData(const char* id) {
     return std::string(R"({"partyName":"thornvale","balance":"0","vip":"1","_id":")") + id +
@@ -48,7 +50,9 @@ platform::ChannelGameHooks& CZPSDK_Alllistener::gameHooks() {
     return hooks;
 }
 
-void CZPSDK_Alllistener::setGameHooks(platform::ChannelGameHooks hooks) { gameHooks() = std::move(hooks); }
+void CZPSDK_Alllistener::setGameHooks(platform::ChannelGameHooks hooks) {
+    gameHooks() = std::move(hooks);
+}
 
 std::string CZPSDK_Alllistener::notifyUrlFor(const std::string& accountServerUrl) {
     const std::size_t scheme = accountServerUrl.find("://");
@@ -57,11 +61,17 @@ std::string CZPSDK_Alllistener::notifyUrlFor(const std::string& accountServerUrl
     return accountServerUrl.substr(0, path) + NOTIFY_PATH;
 }
 
-void CZPSDK_Alllistener::login() { GameProxy::Login(""); }
+void CZPSDK_Alllistener::login() {
+    GameProxy::Login("");
+}
 
-void CZPSDK_Alllistener::logout() { GameProxy::Logout(""); }
+void CZPSDK_Alllistener::logout() {
+    GameProxy::Logout("");
+}
 
-void CZPSDK_Alllistener::exit() { GameProxy::Exit(exitListener.get()); }
+void CZPSDK_Alllistener::exit() {
+    GameProxy::Exit(exitListener.get());
+}
 
 void CZPSDK_Alllistener::send(const char* script, const std::string& body, Handler handler) {
     auto& hooks = gameHooks();
@@ -72,8 +82,8 @@ void CZPSDK_Alllistener::send(const char* script, const std::string& body, Handl
     // A payment's answer that comes after a new payment began belongs to no one.
     const bool ofPayment = handler != &CZPSDK_Alllistener::OnVerifyLoginCallBack;
     hooks.sendRequest(script, body,
-                      [self = engine::RefPtr<CZPSDK_Alllistener>(this), handler, ofPayment, sent = payment](
-                          const engine::PlistValue* answer) {
+                      [self = engine::RefPtr<CZPSDK_Alllistener>(this), handler, ofPayment,
+                       sent = payment](const engine::PlistValue* answer) {
                           if (!ofPayment || sent == self->payment) (self.get()->*handler)(answer);
                       });
 }
@@ -91,7 +101,8 @@ void CZPSDK_Alllistener::showTextId(const char* textId) const {
 
 void CZPSDK_Alllistener::onChannelLogin(const OVUser& user) {
     quotaPayment = user.getChannelId() != OPEN_AMOUNT_CHANNEL;
-    for (const char* id : {"enterServer", "createRole", "levelUp"}) GameProxy::SetExtRoleData(roleData(id).c_str());
+    for (const char* id : {"enterServer", "createRole", "levelUp"})
+        GameProxy::SetExtRoleData(roleData(id).c_str());
     using platform::formEncode;
     send("verifyLogin.php",
          "userId=" + formEncode(user.getUserId()) + "&channel=" + formEncode(user.getChannelId()) +

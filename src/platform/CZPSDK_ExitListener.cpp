@@ -2,4 +2,6 @@
 
 #include "platform/CZPSDK_Alllistener.h"
 
-void CZPSDK_ExitListener::onGameExit() { owner->onChannelExit(); }
+void CZPSDK_ExitListener::onGameExit() {
+    owner->onChannelExit();
+}

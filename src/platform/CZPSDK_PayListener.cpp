@@ -2,6 +2,10 @@
 
 #include "platform/CZPSDK_Alllistener.h"
 
-void CZPSDK_PayListener::onPaySuccess(char*) { owner->onChannelPaySuccess(); }
+void CZPSDK_PayListener::onPaySuccess(char*) {
+    owner->onChannelPaySuccess();
+}
 
-void CZPSDK_PayListener::onPayFail(char*) { owner->onChannelPayFail(); }
+void CZPSDK_PayListener::onPayFail(char*) {
+    owner->onChannelPayFail();
+}

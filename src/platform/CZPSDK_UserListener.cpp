@@ -2,6 +2,10 @@
 
 #include "platform/CZPSDK_Alllistener.h"
 
-void CZPSDK_UserListener::onLoginSuccess(OVUser user, const char*) { owner->onChannelLogin(user); }
+void CZPSDK_UserListener::onLoginSuccess(OVUser user, const char*) {
+    owner->onChannelLogin(user);
+}
 
-void CZPSDK_UserListener::onLogout(const char*) { owner->onChannelLogout(); }
+void CZPSDK_UserListener::onLogout(const char*) {
+    owner->onChannelLogout();
+}

@@ -27,6 +27,8 @@ void DesktopChannelSdk::charge(const std::string& itemName, int one, int amount,
     GameProxy::reportPaySuccess("");
 }
 
-void DesktopChannelSdk::exit() { GameProxy::reportGameExit(); }
+void DesktopChannelSdk::exit() {
+    GameProxy::reportGameExit();
+}
 
 }  // namespace platform

@@ -19,7 +19,9 @@ Registered& registered() {
     return r;
 }
 
-std::string text(const char* s) { return s ? std::string(s) : std::string(); }
+std::string text(const char* s) {
+    return s ? std::string(s) : std::string();
+}
 
 void toMainThread(std::function<void()> work) {
     engine::Director::instance().getMainThreadQueue().post(std::move(work));
@@ -32,9 +34,13 @@ void GameProxy::SetUserListener(OVUserListener* listener) {
     platform::ChannelSdk::instance().setUserListener();
 }
 
-void GameProxy::Login(const char* t) { platform::ChannelSdk::instance().login(text(t)); }
+void GameProxy::Login(const char* t) {
+    platform::ChannelSdk::instance().login(text(t));
+}
 
-void GameProxy::Logout(const char* t) { platform::ChannelSdk::instance().logout(text(t)); }
+void GameProxy::Logout(const char* t) {
+    platform::ChannelSdk::instance().logout(text(t));
+}
 
 void GameProxy::Pay(int price, const char* itemName, int count, const char* orderId, const char* notifyUrl,
                     PayCallBack* callback) {
@@ -53,14 +59,18 @@ void GameProxy::Exit(ExitCallBack* callback) {
     platform::ChannelSdk::instance().exit();
 }
 
-void GameProxy::SetExtRoleData(const char* json) { platform::ChannelSdk::instance().setExtData(text(json)); }
+void GameProxy::SetExtRoleData(const char* json) {
+    platform::ChannelSdk::instance().setExtData(text(json));
+}
 
 std::string GameProxy::GetChannelLabel() {
     auto label = platform::ChannelSdk::instance().getManifestMeta("CHANNEL_LABEL");
     return label ? std::move(*label) : std::string(DEFAULT_CHANNEL_LABEL);
 }
 
-void GameProxy::releaseResource() { platform::ChannelSdk::instance().releaseResource(); }
+void GameProxy::releaseResource() {
+    platform::ChannelSdk::instance().releaseResource();
+}
 
 void GameProxy::reportLoginSuccess(OVUser user, std::string extra) {
     toMainThread([user = std::move(user), extra = std::move(extra)] {

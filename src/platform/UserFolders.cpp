@@ -29,8 +29,12 @@ std::string gameFolder(const char* xdgVariable, const char* underHome) {
 
 }  // namespace
 
-std::string UserFolders::configFolder() { return gameFolder("XDG_CONFIG_HOME", "/.config"); }
+std::string UserFolders::configFolder() {
+    return gameFolder("XDG_CONFIG_HOME", "/.config");
+}
 
-std::string UserFolders::stateFolder() { return gameFolder("XDG_STATE_HOME", "/.local/state"); }
+std::string UserFolders::stateFolder() {
+    return gameFolder("XDG_STATE_HOME", "/.local/state");
+}
 
 }  // namespace platform
