@@ -2,6 +2,8 @@
 
 #include "platform/GameProxy.h"
 #include "platform/SystemLog.h"
+#include "platform/jni/JniChannelSdk.h"
+#include "platform/jni/JniDeviceId.h"
 #include "platform/jni/JniEnvironment.h"
 
 namespace platform {
@@ -22,8 +24,14 @@ std::string userText(JNIEnv* env, jobject user, const char* getter) {
     return text;
 }
 
+// Also looks the bridge's classes up now, on a Java thread: a thread the bridge attaches later
+// finds only the system's classes.
 void JNICALL prepared(JNIEnv* env, jclass) {
     JniEnvironment::prepare(env);
+    for (const char* name : {JniChannelSdk::PROXY_CLASS, JniChannelSdk::USER_LISTENER_CLASS,
+                             JniChannelSdk::PAY_CALLBACK_CLASS, JniChannelSdk::EXIT_CALLBACK_CLASS,
+                             JniChannelSdk::DESTROY_CLASS, JniDeviceId::ACTIVITY_CLASS, "java/lang/String"})
+        JniEnvironment::findClass(env, name);
 }
 
 void JNICALL onLoginSuccess(JNIEnv* env, jclass, jobject user, jstring extra) {

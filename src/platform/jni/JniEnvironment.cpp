@@ -1,5 +1,6 @@
 #include "platform/jni/JniEnvironment.h"
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <mutex>
