@@ -1,7 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/DataPool.h"
-#include "platform/ChannelSdk.h"
+#include "platform/CZPSDK_Alllistener.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -53,12 +53,23 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Singleton<KV_TextFactory>::instance().SetLanguage(KV_TextFactory::LANGUAGE_CN);
     // Whoever logs the player out (the back-key window of the main menu, the channel itself), the
     // channel's notice ends the login and brings back the start screen.
-    platform::ChannelSdk::instance().setLogoutListener([] {
+    platform::ChannelGameHooks channel;
+    channel.loggedOut = [] {
         DataPool& pool = Singleton<DataPool>::instance();
         pool.userId = -1;
         pool.loginStateChanged = true;
         SceneManager::getInstance()->changeScene(en_StartGameScene, false, 0, SceneManager::en_FadeBlack);
-    });
+    };
+    channel.loginVerified = [](int32_t userId, const std::string& password) {
+        DataPool& pool = Singleton<DataPool>::instance();
+        pool.userId = userId;
+        pool.password = password;
+        pool.loginStateChanged = true;
+    };
+    channel.userId = [] { return Singleton<DataPool>::instance().userId; };
+    channel.getMsg = [](const std::string& id) { return KV_TextFactory::GetMsg(id); };
+    channel.endGame = [] { engine::Director::instance().end(); };
+    CZPSDK_Alllistener::setGameHooks(std::move(channel));
     SceneManager::getInstance()->changeScene(en_LoadingScene, false, 0, SceneManager::en_FadeBlack);
     return true;
 }

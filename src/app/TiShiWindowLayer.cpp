@@ -12,6 +12,7 @@
 #include "engine/ScaleTo.h"
 #include "engine/Sequence.h"
 #include "engine/Text.h"
+#include "platform/CZPSDK_Alllistener.h"
 #include "platform/ChannelSdk.h"
 
 TiShiWindowLayer* TiShiWindowLayer::create() {
@@ -70,7 +71,7 @@ void TiShiWindowLayer::onClickSure(engine::Widget*, engine::TouchEventType type)
             break;
         case en_MainMenuScene:
             // The window stays open: the channel's logout notice brings back the start screen.
-            platform::ChannelSdk::instance().logout();
+            Singleton<CZPSDK_Alllistener>::instance().logout();
             break;
         default:
             SceneManager::getInstance()->changeScene(en_MainMenuScene, false, 0, SceneManager::en_FadeBlack);

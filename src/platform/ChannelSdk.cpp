@@ -11,7 +11,9 @@ std::unique_ptr<ChannelSdk>& current() {
 }
 }  // namespace
 
-ChannelSdk& ChannelSdk::instance() { return *current(); }
+ChannelSdk& ChannelSdk::instance() {
+    return *current();
+}
 
 void ChannelSdk::install(std::unique_ptr<ChannelSdk> channel) {
     if (channel) current() = std::move(channel);

@@ -16,8 +16,11 @@
 #include "engine/Scene.h"
 #include "engine/SilentAudioEngine.h"
 #include "engine/Text.h"
+#include "platform/Analytics.h"
+#include "platform/CZPSDK_Alllistener.h"
 #include "platform/ChannelSdk.h"
 #include "platform/DesktopChannelSdk.h"
+#include "platform/GameProxy.h"
 
 namespace {
 
@@ -36,12 +39,16 @@ protected:
         auto desktop = std::make_unique<platform::DesktopChannelSdk>();
         channel = desktop.get();
         platform::ChannelSdk::install(std::move(desktop));
-        platform::ChannelSdk::instance().setLogoutListener([] {
+        platform::ChannelGameHooks hooks;
+        hooks.loggedOut = [] {
             SceneManager::getInstance()->changeScene(en_StartGameScene, false, 0, SceneManager::en_FadeBlack);
-        });
+        };
+        CZPSDK_Alllistener::setGameHooks(std::move(hooks));
+        platform::Analytics::instance().setFilePath(::testing::TempDir() + "kv_backkey_analytics.log");
     }
     void TearDown() override {
-        platform::ChannelSdk::instance().setLogoutListener(nullptr);
+        CZPSDK_Alllistener::setGameHooks({});
+        platform::Analytics::instance().setFilePath("");
         engine::Director::instance().reset();
         engine::FileUtils::instance().setDataRoot(previousRoot);
     }
@@ -141,9 +148,8 @@ TEST_F(BackKeyTest, ConfirmingOnAnotherScreenGoesToTheMainMenu) {
 // A channel that answers a logout only when the test says so.
 class ManualChannel : public platform::ChannelSdk {
 public:
-    void logout() override { ++requests; }
-    void releaseResource() override {}
-    void reportLogout() { notifyLogout(); }
+    void logout(const std::string&) override { ++requests; }
+    void reportLogout() { GameProxy::reportLogout(""); }
     int requests = 0;
 };
 
@@ -151,9 +157,6 @@ TEST_F(BackKeyTest, ConfirmingOnTheMainMenuLogsOutAndWaitsForTheChannel) {
     auto manual = std::make_unique<ManualChannel>();
     ManualChannel* sdk = manual.get();
     platform::ChannelSdk::install(std::move(manual));
-    platform::ChannelSdk::instance().setLogoutListener([] {
-        SceneManager::getInstance()->changeScene(en_StartGameScene, false, 0, SceneManager::en_FadeBlack);
-    });
 
     showScreen(4);
     ASSERT_TRUE(play("back\nwait 20\ntap Button_Confirm\nwait 60"));

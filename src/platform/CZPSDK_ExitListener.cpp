@@ -1,0 +1,7 @@
+#include "platform/CZPSDK_ExitListener.h"
+
+#include "platform/CZPSDK_Alllistener.h"
+
+void CZPSDK_ExitListener::onGameExit() {
+    owner->onChannelExit();
+}

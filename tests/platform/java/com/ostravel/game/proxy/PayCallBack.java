@@ -1,0 +1,6 @@
+package com.ostravel.game.proxy;
+
+public interface PayCallBack {
+    void onSuccess(String message);
+    void onFail(String message);
+}
