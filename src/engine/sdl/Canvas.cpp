@@ -4,18 +4,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
 namespace {
 
-inline uint8_t mul255(int a, int b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+inline uint8_t mul255(int a, int b) {
+    return static_cast<uint8_t>((a * b + 127) / 255);
+}
 
 // Source over destination, both with straight alpha.
 inline void blend(uint8_t* d, int r, int g, int b, int a) {
     if (a <= 0) return;
     if (a >= 255) {
-        d[0] = static_cast<uint8_t>(r), d[1] = static_cast<uint8_t>(g), d[2] = static_cast<uint8_t>(b), d[3] = 255;
+        d[0] = static_cast<uint8_t>(r), d[1] = static_cast<uint8_t>(g), d[2] = static_cast<uint8_t>(b),
+        d[3] = 255;
         return;
     }
     const int da = d[3];
@@ -27,8 +31,8 @@ inline void blend(uint8_t* d, int r, int g, int b, int a) {
         return;
     }
     // Over a see-through pixel the colours mix by their weights in the result.
-    const int wd = da * inv;            // destination weight, scaled by 255
-    const int wt = a * 255 + wd;        // total weight, = outAlpha * 255
+    const int wd = da * inv;      // destination weight, scaled by 255
+    const int wt = a * 255 + wd;  // total weight, = outAlpha * 255
     d[0] = static_cast<uint8_t>((r * a * 255 + d[0] * wd + wt / 2) / wt);
     d[1] = static_cast<uint8_t>((g * a * 255 + d[1] * wd + wt / 2) / wt);
     d[2] = static_cast<uint8_t>((b * a * 255 + d[2] * wd + wt / 2) / wt);
@@ -66,17 +70,19 @@ Canvas::Canvas(int width, int height)
     clear({0, 0, 0, 0});
 }
 
-Canvas::~Canvas() { SDL_FreeSurface(surface_); }
+Canvas::~Canvas() {
+    SDL_FreeSurface(surface_);
+}
 
-uint8_t* Canvas::pixels() const { return surface_ ? static_cast<uint8_t*>(surface_->pixels) : nullptr; }
-int Canvas::pitch() const { return surface_ ? surface_->pitch : 0; }
+uint8_t* Canvas::pixels() const {
+    return surface_ ? static_cast<uint8_t*>(surface_->pixels) : nullptr;
+}
+int Canvas::pitch() const {
+    return surface_ ? surface_->pitch : 0;
+}
 
 void Canvas::clear(Color4B c) {
-    if (!surface_) return;
-    for (int y = 0; y < height_; ++y) {
-        uint8_t* row = pixels() + y * pitch();
-        for (int x = 0; x < width_; ++x) row[4 * x] = c.r, row[4 * x + 1] = c.g, row[4 * x + 2] = c.b, row[4 * x + 3] = c.a;
-    }
+    if (surface_) SDL_FillRect(surface_, nullptr, SDL_MapRGBA(surface_->format, c.r, c.g, c.b, c.a));
 }
 
 Color4B Canvas::pixelAt(int x, int y) const {
@@ -85,7 +91,9 @@ Color4B Canvas::pixelAt(int x, int y) const {
     return {p[0], p[1], p[2], p[3]};
 }
 
-void Canvas::pushClip(PixelRect rect) { clips_.push_back(clips_.back().intersect(rect)); }
+void Canvas::pushClip(PixelRect rect) {
+    clips_.push_back(clips_.back().intersect(rect));
+}
 
 void Canvas::popClip() {
     if (clips_.size() > 1) clips_.pop_back();
@@ -123,7 +131,8 @@ void Canvas::blit(const SDL_Surface& source, PixelRect src, const AffineTransfor
 
     // Rows covered by the four corners, inside the clip.
     const Vec2 corners[4] = {t.apply({float(src.x0), float(src.y0)}), t.apply({float(src.x1), float(src.y0)}),
-                             t.apply({float(src.x0), float(src.y1)}), t.apply({float(src.x1), float(src.y1)})};
+                             t.apply({float(src.x0), float(src.y1)}),
+                             t.apply({float(src.x1), float(src.y1)})};
     float minY = corners[0].y, maxY = corners[0].y;
     for (const Vec2& c : corners) minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
     const PixelRect clip = clips_.back();
@@ -131,6 +140,18 @@ void Canvas::blit(const SDL_Surface& source, PixelRect src, const AffineTransfor
     const int yTo = std::min(clip.y1, static_cast<int>(std::ceil(maxY)));
     const bool plain = tint == Color3B{255, 255, 255};
     const uint8_t* srcPixels = static_cast<const uint8_t*>(source.pixels);
+    // A single texel (colour fills) needs no sampling.
+    const bool solid = src.x1 - src.x0 == 1 && src.y1 - src.y0 == 1;
+    const uint8_t* only = srcPixels + src.y0 * source.pitch + 4 * src.x0;
+    const int solidA = mul255(only[3], alpha);
+    const int solidR = mul255(only[0], tint.r), solidG = mul255(only[1], tint.g),
+              solidB = mul255(only[2], tint.b);
+    uint32_t solidWord = 0;
+    {
+        const uint8_t bytes[4] = {uint8_t(solidR), uint8_t(solidG), uint8_t(solidB), 255};
+        std::memcpy(&solidWord, bytes, 4);
+    }
+    if (solid && solidA == 0) return;
 
     for (int y = yFrom; y < yTo; ++y) {
         const float py = y + 0.5f;
@@ -142,16 +163,27 @@ void Canvas::blit(const SDL_Surface& source, PixelRect src, const AffineTransfor
         if (!(from < to)) continue;
         int xFrom = std::max(clip.x0, static_cast<int>(std::ceil(from - 0.5f)));
         int xTo = std::min(clip.x1, static_cast<int>(std::ceil(to - 0.5f)));
+        if (xFrom >= xTo) continue;
         uint8_t* row = pixels() + y * pitch();
-        for (int x = xFrom; x < xTo; ++x) {
-            const float px = x + 0.5f;
-            int u = static_cast<int>(std::floor(inv.a * px + cu));
-            int v = static_cast<int>(std::floor(inv.b * px + cv));
-            u = std::clamp(u, src.x0, src.x1 - 1);
-            v = std::clamp(v, src.y0, src.y1 - 1);
-            const uint8_t* s = srcPixels + v * source.pitch + 4 * u;
+        if (solid) {
+            if (!keep && solidA == 255) {
+                uint32_t* out = reinterpret_cast<uint32_t*>(row) + xFrom;
+                std::fill(out, out + (xTo - xFrom), solidWord);
+                continue;
+            }
+            for (int x = xFrom; x < xTo; ++x)
+                if (!keep || (*keep)(x, y)) blend(row + 4 * x, solidR, solidG, solidB, solidA);
+            continue;
+        }
+        // Texel coordinates step by (inv.a, inv.b) along the row.
+        float u = inv.a * (float(xFrom) + 0.5f) + cu, v = inv.b * (float(xFrom) + 0.5f) + cv;
+        for (int x = xFrom; x < xTo; ++x, u += inv.a, v += inv.b) {
+            // Truncation is the floor here: anything below the rectangle is clamped into it.
+            const int tu = std::clamp(static_cast<int>(u), src.x0, src.x1 - 1);
+            const int tv = std::clamp(static_cast<int>(v), src.y0, src.y1 - 1);
+            const uint8_t* s = srcPixels + tv * source.pitch + 4 * tu;
+            if (s[3] == 0) continue;
             const int a = alpha == 255 ? s[3] : mul255(s[3], alpha);
-            if (a == 0) continue;
             if (keep && !(*keep)(x, y)) continue;
             if (plain)
                 blend(row + 4 * x, s[0], s[1], s[2], a);

@@ -22,7 +22,7 @@ struct PixelRect {
 };
 
 class Canvas {
-  public:
+public:
     // A transparent canvas; a size below 1 is taken as 1.
     Canvas(int width, int height);
     ~Canvas();
@@ -48,13 +48,13 @@ class Canvas {
     // The pixels (sx, sy, sw, sh) of `source`, whose texel (u, v) (continuous, origin at the
     // top-left of the whole source) lands on toPixels(u, v). Each texel is tinted by `tint` and its
     // alpha scaled by `alpha`. Nearest texel, no filtering: what is drawn is what the picture holds.
-    void drawImage(const SDL_Surface& source, PixelRect sourceRect, const AffineTransform& toPixels, Color3B tint,
-                   uint8_t alpha);
+    void drawImage(const SDL_Surface& source, PixelRect sourceRect, const AffineTransform& toPixels,
+                   Color3B tint, uint8_t alpha);
     // The same, drawing only the pixels for which keep(x, y) holds (the wipes of scene transitions).
     void drawImageMasked(const SDL_Surface& source, PixelRect sourceRect, const AffineTransform& toPixels,
                          Color3B tint, uint8_t alpha, const std::function<bool(int, int)>& keep);
 
-  private:
+private:
     void blit(const SDL_Surface& source, PixelRect sourceRect, const AffineTransform& toPixels, Color3B tint,
               uint8_t alpha, const std::function<bool(int, int)>* keep);
 

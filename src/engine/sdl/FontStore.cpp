@@ -32,7 +32,9 @@ FontStore& FontStore::instance() {
     return store;
 }
 
-FontStore::~FontStore() { clear(); }
+FontStore::~FontStore() {
+    clear();
+}
 
 void FontStore::setDefaultFontFile(const std::string& path) {
     clear();
@@ -49,18 +51,20 @@ void FontStore::clear() {
 }
 
 TTF_Font* FontStore::font(const std::string& fontName, int pixelSize) {
-    const bool ownFile = endsWith(fontName, ".ttf") || endsWith(fontName, ".ttc") || endsWith(fontName, ".otf");
+    const bool ownFile =
+        endsWith(fontName, ".ttf") || endsWith(fontName, ".ttc") || endsWith(fontName, ".otf");
     const std::string path = ownFile ? FileUtils::instance().fullPath(fontName) : defaultFile_;
     const auto key = std::make_pair(path, pixelSize);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     if (!TTF_WasInit() && TTF_Init() != 0) {
-        if (reported_.insert("").second) std::fprintf(stderr, "FontStore: no font engine: %s\n", TTF_GetError());
+        if (reported_.insert("").second)
+            std::fprintf(stderr, "FontStore: no font engine: %s\n", TTF_GetError());
         return nullptr;
     }
     TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
     if (!f && reported_.insert(path).second)
-        std::fprintf(stderr, "FontStore: font %s cannot be opened (%s); its texts are not drawn\n", path.c_str(),
-                     TTF_GetError());
+        std::fprintf(stderr, "FontStore: font %s cannot be opened (%s); its texts are not drawn\n",
+                     path.c_str(), TTF_GetError());
     fonts_[key] = f;
     return f;
 }

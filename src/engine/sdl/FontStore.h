@@ -15,7 +15,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 class FontStore {
-  public:
+public:
     static FontStore& instance();
     static constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
@@ -27,7 +27,7 @@ class FontStore {
     // Forgets open fonts and rendered lines (and the reports of missing fonts).
     void clear();
 
-  private:
+private:
     FontStore() = default;
     ~FontStore();
     TTF_Font* font(const std::string& fontName, int pixelSize);

@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "engine/FileUtils.h"
-#include "engine/TextureCache.h"
 
 namespace engine {
 
@@ -28,44 +27,48 @@ ImageStore& ImageStore::instance() {
     return store;
 }
 
-ImageStore::~ImageStore() { clear(); }
+ImageStore::~ImageStore() {
+    clear();
+}
+
+SDL_Surface* ImageStore::decode(const std::string& name, std::string& why) {
+    const auto bytes = FileUtils::instance().readText(name, kMaxPictureBytes + 1);
+    if (!bytes) {
+        why = "cannot be read";
+        return nullptr;
+    }
+    if (bytes->size() > kMaxPictureBytes) {
+        why = "is too large";
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    SDL_Surface* rgba = nullptr;
+    if (!decoded)
+        why = std::string("does not decode: ") + IMG_GetError();
+    else if (decoded->w > kMaxPictureSide || decoded->h > kMaxPictureSide)
+        why = "is too large";
+    else if (!(rgba = toRgba(decoded)))
+        why = "cannot be converted";
+    SDL_FreeSurface(decoded);
+    return rgba;
+}
 
 SDL_Surface* ImageStore::pixelsOf(const Texture2D* texture) {
     if (!texture) return nullptr;
-    if (auto it = made_.find(texture); it != made_.end()) return it->second.pixels;
-    return pixelsOfFile(texture->getFileName());
-}
-
-SDL_Surface* ImageStore::pixelsOfFile(const std::string& name) {
-    if (name.empty()) return nullptr;
-    if (auto it = files_.find(name); it != files_.end()) return it->second;
-    if (reported_.count(name)) return nullptr;
-    SDL_Surface* rgba = nullptr;
-    const auto bytes = FileUtils::instance().readText(name, kMaxPictureBytes + 1);
+    if (auto it = pictures_.find(texture); it != pictures_.end()) return it->second.pixels;
+    const std::string& name = texture->getFileName();
+    if (name.empty() || reported_.count(name)) return nullptr;
     std::string why;
-    if (!bytes) {
-        why = "cannot be read";
-    } else if (bytes->size() > kMaxPictureBytes) {
-        why = "is too large";
-    } else {
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-        SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-        if (!decoded) {
-            why = std::string("does not decode: ") + IMG_GetError();
-        } else if (decoded->w > kMaxPictureSide || decoded->h > kMaxPictureSide) {
-            why = "is too large";
-        } else {
-            rgba = toRgba(decoded);
-            if (!rgba) why = "cannot be converted";
-        }
-        SDL_FreeSurface(decoded);
-    }
+    SDL_Surface* rgba = decode(name, why);
     if (!rgba) {
         reported_.insert(name);
         std::fprintf(stderr, "ImageStore: picture %s %s; it is not drawn\n", name.c_str(), why.c_str());
         return nullptr;
     }
-    files_.emplace(name, rgba);
+    Picture& entry = pictures_[texture];
+    entry.texture = const_cast<Texture2D*>(texture);
+    entry.pixels = rgba;
     return rgba;
 }
 
@@ -80,37 +83,26 @@ void ImageStore::adopt(Texture2D* texture, SDL_Surface* pixels) {
         SDL_FreeSurface(pixels);
         if (!rgba) return;
     }
-    Made& entry = made_[texture];
+    Picture& entry = pictures_[texture];
     SDL_FreeSurface(entry.pixels);
     entry.texture = texture;
     entry.pixels = rgba;
 }
 
 void ImageStore::collect() {
-    const TextureCache& cache = TextureCache::instance();
-    for (auto it = files_.begin(); it != files_.end();) {
-        if (cache.hasTexture(it->first)) {
-            ++it;
-        } else {
-            SDL_FreeSurface(it->second);
-            it = files_.erase(it);
-        }
-    }
-    for (auto it = made_.begin(); it != made_.end();) {
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
         if (it->second.texture->referenceCount() > 1) {
             ++it;
         } else {
             SDL_FreeSurface(it->second.pixels);
-            it = made_.erase(it);
+            it = pictures_.erase(it);
         }
     }
 }
 
 void ImageStore::clear() {
-    for (auto& [name, s] : files_) SDL_FreeSurface(s);
-    for (auto& [t, m] : made_) SDL_FreeSurface(m.pixels);
-    files_.clear();
-    made_.clear();
+    for (auto& [t, p] : pictures_) SDL_FreeSurface(p.pixels);
+    pictures_.clear();
     reported_.clear();
 }
 

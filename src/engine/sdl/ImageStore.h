@@ -1,8 +1,8 @@
 #pragma once
 // The pixels behind the engine's textures, for the drawing back end only: the headless engine
 // knows a picture by its name and size, this store decodes the file (SDL2_image) the first time a
-// picture is drawn and keeps it while the texture cache holds that name. Pictures made at run
-// time (render textures) are registered with their texture and live as long as someone holds it.
+// picture is drawn. Pictures made at run time (render textures) are registered with their texture.
+// Either kind lives as long as someone besides the store holds the texture.
 // A picture that cannot be decoded draws nothing and is reported once on stderr.
 #include <map>
 #include <set>
@@ -16,30 +16,29 @@ struct SDL_Surface;
 namespace engine {
 
 class ImageStore {
-  public:
+public:
     static ImageStore& instance();
 
     // RGBA pixels (bytes red, green, blue, alpha) of the texture, or null when there are none.
     SDL_Surface* pixelsOf(const Texture2D* texture);
-    // The same for a file of the data folder, whether or not a texture of it exists.
-    SDL_Surface* pixelsOfFile(const std::string& name);
     // Takes the surface (converted to RGBA if needed) as the pixels of a texture made at run time.
     void adopt(Texture2D* texture, SDL_Surface* pixels);
-    // Drops decoded files the texture cache no longer holds and run-time pictures nobody holds.
+    // Drops the pictures of textures nobody else holds.
     void collect();
     void clear();
-    std::size_t size() const { return files_.size() + made_.size(); }
+    std::size_t size() const { return pictures_.size(); }
 
-  private:
+private:
     ImageStore() = default;
     ~ImageStore();
 
-    struct Made {
+    static SDL_Surface* decode(const std::string& name, std::string& why);
+
+    struct Picture {
         RefPtr<Texture2D> texture;
         SDL_Surface* pixels = nullptr;
     };
-    std::map<std::string, SDL_Surface*> files_;
-    std::map<const Texture2D*, Made> made_;
+    std::map<const Texture2D*, Picture> pictures_;
     std::set<std::string> reported_;
 };
 

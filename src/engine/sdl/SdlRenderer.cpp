@@ -24,18 +24,39 @@
 
 namespace engine {
 
-enum class SdlRenderer::Kind { Plain, Sprite, LayerColor, Label, Text, Button, ImageView, TextAtlas, LoadingBar,
-                               Layout, Transition };
+enum class SdlRenderer::Kind {
+    Plain,
+    Sprite,
+    LayerColor,
+    Label,
+    Text,
+    Button,
+    ImageView,
+    TextAtlas,
+    LoadingBar,
+    Layout,
+    Transition
+};
 
 namespace {
 
-uint8_t mul(uint8_t a, uint8_t b) { return static_cast<uint8_t>(a * b / 255); }
-Color3B mul(Color3B a, Color3B b) { return {mul(a.r, b.r), mul(a.g, b.g), mul(a.b, b.b)}; }
+uint8_t mul(uint8_t a, uint8_t b) {
+    return static_cast<uint8_t>(a * b / 255);
+}
+Color3B mul(Color3B a, Color3B b) {
+    return {mul(a.r, b.r), mul(a.g, b.g), mul(a.b, b.b)};
+}
 
-AffineTransform translate(float x, float y) { return {1, 0, 0, 1, x, y}; }
-AffineTransform scale(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
+AffineTransform translate(float x, float y) {
+    return {1, 0, 0, 1, x, y};
+}
+AffineTransform scale(float sx, float sy) {
+    return {sx, 0, 0, sy, 0, 0};
+}
 // Maps the unit square onto a rectangle.
-AffineTransform unitTo(Rect r) { return {r.size.width, 0, 0, r.size.height, r.origin.x, r.origin.y}; }
+AffineTransform unitTo(Rect r) {
+    return {r.size.width, 0, 0, r.size.height, r.origin.x, r.origin.y};
+}
 
 // Where a sheet frame's pixels land in a node's space when its original (untrimmed) picture is
 // stretched over `area`; `src` receives the frame's pixels in the sheet.
@@ -51,15 +72,19 @@ AffineTransform frameToNode(const SpriteFrame& frame, bool flipX, bool flipY, Re
         // The picture lies turned a quarter clockwise in the sheet: sheet x runs up the picture,
         // sheet y along it.
         place = {0, 1, 1, 0, x0 - ry, y0 - rx};
-        src = {int(std::lround(rx)), int(std::lround(ry)), int(std::lround(rx + rh)), int(std::lround(ry + rw))};
+        src = {int(std::lround(rx)), int(std::lround(ry)), int(std::lround(rx + rh)),
+               int(std::lround(ry + rw))};
     } else {
         place = {1, 0, 0, -1, x0 - rx, y0 + rh + ry};
-        src = {int(std::lround(rx)), int(std::lround(ry)), int(std::lround(rx + rw)), int(std::lround(ry + rh))};
+        src = {int(std::lround(rx)), int(std::lround(ry)), int(std::lround(rx + rw)),
+               int(std::lround(ry + rh))};
     }
-    const AffineTransform flip = {flipX ? -1.0f : 1.0f, 0, 0, flipY ? -1.0f : 1.0f, flipX ? original.width : 0.0f,
-                                  flipY ? original.height : 0.0f};
-    const AffineTransform fit = translate(area.origin.x, area.origin.y)
-                                    .concat(scale(area.size.width / original.width, area.size.height / original.height));
+    const AffineTransform flip = {
+        flipX ? -1.0f : 1.0f,          0, 0, flipY ? -1.0f : 1.0f, flipX ? original.width : 0.0f,
+        flipY ? original.height : 0.0f};
+    const AffineTransform fit =
+        translate(area.origin.x, area.origin.y)
+            .concat(scale(area.size.width / original.width, area.size.height / original.height));
     return fit.concat(flip).concat(place);
 }
 
@@ -72,7 +97,9 @@ bool drawable(const SpriteFrame& frame) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(Canvas& canvas, Size designSize)
-    : canvas_(canvas), design_(designSize), view_(screenViewport(designSize, canvas.width(), canvas.height())) {}
+    : canvas_(canvas),
+      design_(designSize),
+      view_(screenViewport(designSize, canvas.width(), canvas.height())) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -120,7 +147,8 @@ void SdlRenderer::visit(Node& node, const AffineTransform& parentToWorld, uint8_
                         Color3B parentColor) {
     if (!node.isVisible()) return;
     const AffineTransform toWorld = parentToWorld.concat(node.nodeToParentTransform());
-    const uint8_t opacity = node.isCascadeOpacityEnabled() ? mul(node.getOpacity(), parentOpacity) : node.getOpacity();
+    const uint8_t opacity =
+        node.isCascadeOpacityEnabled() ? mul(node.getOpacity(), parentOpacity) : node.getOpacity();
     const Color3B color = node.isCascadeColorEnabled() ? mul(node.getColor(), parentColor) : node.getColor();
     const Kind kind = kindOf(node);
     if (kind == Kind::Transition) {
@@ -131,7 +159,8 @@ void SdlRenderer::visit(Node& node, const AffineTransform& parentToWorld, uint8_
     const bool clips = kind == Kind::Layout && static_cast<const Layout&>(node).isClippingEnabled();
     if (clips) canvas_.pushClip(pixelBounds(toWorld, node.getContentSize()));
     std::size_t i = 0;
-    for (; i < children.size() && children[i]->getZOrder() < 0; ++i) visit(*children[i], toWorld, opacity, color);
+    for (; i < children.size() && children[i]->getZOrder() < 0; ++i)
+        visit(*children[i], toWorld, opacity, color);
     drawOwn(node, kind, toWorld, opacity, color);
     node.draw(*this, toWorld, opacity, color);
     for (; i < children.size(); ++i) visit(*children[i], toWorld, opacity, color);
@@ -140,9 +169,11 @@ void SdlRenderer::visit(Node& node, const AffineTransform& parentToWorld, uint8_
 
 PixelRect SdlRenderer::pixelBounds(const AffineTransform& toWorld, Size s) const {
     const AffineTransform t = view_.concat(toWorld);
-    const Vec2 p[4] = {t.apply({0, 0}), t.apply({s.width, 0}), t.apply({0, s.height}), t.apply({s.width, s.height})};
+    const Vec2 p[4] = {t.apply({0, 0}), t.apply({s.width, 0}), t.apply({0, s.height}),
+                       t.apply({s.width, s.height})};
     float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-    for (const Vec2& q : p) x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+    for (const Vec2& q : p)
+        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
     return {int(std::lround(x0)), int(std::lround(y0)), int(std::lround(x1)), int(std::lround(y1))};
 }
 
@@ -157,8 +188,8 @@ void SdlRenderer::drawPicture(const Texture2D* picture, Rect px, const AffineTra
     if (!pixels || px.size.width <= 0 || px.size.height <= 0) return;
     // Source pixel (u, v), v downwards, onto the area, y upwards.
     const float sx = area.size.width / px.size.width, sy = area.size.height / px.size.height;
-    const AffineTransform place = {sx, 0, 0, -sy, area.origin.x - px.origin.x * sx,
-                                   area.origin.y + area.size.height + px.origin.y * sy};
+    const AffineTransform place = {
+        sx, 0, 0, -sy, area.origin.x - px.origin.x * sx, area.origin.y + area.size.height + px.origin.y * sy};
     const PixelRect src{int(std::lround(px.minX())), int(std::lround(px.minY())), int(std::lround(px.maxX())),
                         int(std::lround(px.maxY()))};
     canvas_.drawImage(*pixels, src, view_.concat(toWorld).concat(place), color, opacity);
@@ -166,7 +197,8 @@ void SdlRenderer::drawPicture(const Texture2D* picture, Rect px, const AffineTra
 
 void SdlRenderer::drawFrame(const SpriteFrame& frame, bool flipX, bool flipY, const AffineTransform& toWorld,
                             Rect area, uint8_t opacity, Color3B color) {
-    SDL_Surface* pixels = ImageStore::instance().pixelsOf(TextureCache::instance().addImage(frame.getTextureName()));
+    SDL_Surface* pixels =
+        ImageStore::instance().pixelsOf(TextureCache::instance().addImage(frame.getTextureName()));
     if (!pixels || !drawable(frame)) return;
     PixelRect src;
     const AffineTransform place = frameToNode(frame, flipX, flipY, area, src);
@@ -177,8 +209,8 @@ void SdlRenderer::drawNamedPicture(const std::string& name, const AffineTransfor
                                    uint8_t opacity, Color3B color) {
     if (name.empty()) return;
     if (SpriteFrame* frame = SpriteFrameCache::instance().spriteFrameByName(name)) {
-        if (area.size.width <= 0 || area.size.height <= 0) area = Rect(0, 0, frame->getOriginalSize().width,
-                                                                       frame->getOriginalSize().height);
+        if (area.size.width <= 0 || area.size.height <= 0)
+            area = Rect(0, 0, frame->getOriginalSize().width, frame->getOriginalSize().height);
         drawFrame(*frame, false, false, toWorld, area, opacity, color);
         return;
     }
@@ -189,15 +221,16 @@ void SdlRenderer::drawNamedPicture(const std::string& name, const AffineTransfor
     drawPicture(texture, Rect(0, 0, s.width, s.height), toWorld, area, opacity, color);
 }
 
-void SdlRenderer::drawSprite(const Sprite& sprite, const AffineTransform& toWorld, uint8_t opacity, Color3B color) {
+void SdlRenderer::drawSprite(const Sprite& sprite, const AffineTransform& toWorld, uint8_t opacity,
+                             Color3B color) {
     const SpriteFrame* frame = sprite.getSpriteFrame();
     // The sprite's own texture: for a picture made at run time it is not a file.
     SDL_Surface* pixels = ImageStore::instance().pixelsOf(sprite.getTexture());
     if (!frame || !pixels || !drawable(*frame)) return;
     const Size original = frame->getOriginalSize();
     PixelRect src;
-    const AffineTransform place =
-        frameToNode(*frame, sprite.isFlipX(), sprite.isFlipY(), Rect(0, 0, original.width, original.height), src);
+    const AffineTransform place = frameToNode(*frame, sprite.isFlipX(), sprite.isFlipY(),
+                                              Rect(0, 0, original.width, original.height), src);
     canvas_.drawImage(*pixels, src, view_.concat(toWorld).concat(place), color, opacity);
 }
 
@@ -207,7 +240,8 @@ void SdlRenderer::drawText(const std::string& text, const std::string& font, flo
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= text.size(); ++i)
-        if (i == text.size() || text[i] == '\n') lines.push_back(text.substr(start, i - start)), start = i + 1;
+        if (i == text.size() || text[i] == '\n')
+            lines.push_back(text.substr(start, i - start)), start = i + 1;
     const int px = std::max(1, int(std::lround(size)));
     const float lineHeight = size;
     const float total = lineHeight * float(lines.size());
@@ -225,11 +259,13 @@ void SdlRenderer::drawText(const std::string& text, const std::string& font, flo
         // The rendered line is a little taller than the font size: centre it on its line.
         const float lineTop = top - lineHeight * float(i) + (h - lineHeight) / 2;
         const AffineTransform place = {1, 0, 0, -1, x, lineTop};
-        canvas_.drawImage(*line, {0, 0, line->w, line->h}, view_.concat(toWorld).concat(place), color, opacity);
+        canvas_.drawImage(*line, {0, 0, line->w, line->h}, view_.concat(toWorld).concat(place), color,
+                          opacity);
     }
 }
 
-void SdlRenderer::drawOwn(Node& node, Kind kind, const AffineTransform& toWorld, uint8_t opacity, Color3B color) {
+void SdlRenderer::drawOwn(Node& node, Kind kind, const AffineTransform& toWorld, uint8_t opacity,
+                          Color3B color) {
     const Size size = node.getContentSize();
     const Rect whole(0, 0, size.width, size.height);
     switch (kind) {
@@ -248,8 +284,8 @@ void SdlRenderer::drawOwn(Node& node, Kind kind, const AffineTransform& toWorld,
             for (std::size_t i = 0; i < label.getLines().size(); ++i)
                 joined += (i ? "\n" : "") + label.getLines()[i];
             drawText(joined, label.getFontName(), label.getFontSize(), size,
-                     static_cast<int>(label.getHorizontalAlignment()), static_cast<int>(label.getVerticalAlignment()),
-                     toWorld, opacity, color);
+                     static_cast<int>(label.getHorizontalAlignment()),
+                     static_cast<int>(label.getVerticalAlignment()), toWorld, opacity, color);
             return;
         }
         case Kind::Text: {
@@ -263,12 +299,13 @@ void SdlRenderer::drawOwn(Node& node, Kind kind, const AffineTransform& toWorld,
             const auto& button = static_cast<const Button&>(node);
             drawNamedPicture(button.getCurrentTexture(), toWorld, whole, opacity, color);
             if (!button.getTitleText().empty())
-                drawText(button.getTitleText(), button.getTitleFontName(), button.getTitleFontSize(), size, 1, 1,
-                         toWorld, opacity, mul(button.getTitleColor(), color));
+                drawText(button.getTitleText(), button.getTitleFontName(), button.getTitleFontSize(), size, 1,
+                         1, toWorld, opacity, mul(button.getTitleColor(), color));
             return;
         }
         case Kind::ImageView:
-            drawNamedPicture(static_cast<const ImageView&>(node).getTextureFile(), toWorld, whole, opacity, color);
+            drawNamedPicture(static_cast<const ImageView&>(node).getTextureFile(), toWorld, whole, opacity,
+                             color);
             return;
         case Kind::TextAtlas: {
             const auto& atlas = static_cast<const TextAtlas&>(node);
@@ -279,9 +316,11 @@ void SdlRenderer::drawOwn(Node& node, Kind kind, const AffineTransform& toWorld,
             const auto glyphs = atlas.getGlyphIndices();
             for (std::size_t i = 0; i < glyphs.size(); ++i) {
                 if (glyphs[i] < 0) continue;
-                const Rect px(float(glyphs[i] % columns * iw), float(glyphs[i] / columns * ih), float(iw), float(ih));
+                const Rect px(float(glyphs[i] % columns * iw), float(glyphs[i] / columns * ih), float(iw),
+                              float(ih));
                 if (px.maxY() > float(map->getPixelsHigh())) continue;
-                drawPicture(map, px, toWorld, Rect(float(i) * float(iw), 0, float(iw), float(ih)), opacity, color);
+                drawPicture(map, px, toWorld, Rect(float(i) * float(iw), 0, float(iw), float(ih)), opacity,
+                            color);
             }
             return;
         }
@@ -290,7 +329,8 @@ void SdlRenderer::drawOwn(Node& node, Kind kind, const AffineTransform& toWorld,
             const Rect filled = bar.getFilledRect();
             if (filled.size.width <= 0 || size.width <= 0) return;
             // The picture is cut, not squeezed: the bar shows the part of it that the percentage covers.
-            const PixelRect keep = pixelBounds(toWorld.concat(translate(filled.origin.x, filled.origin.y)), filled.size);
+            const PixelRect keep =
+                pixelBounds(toWorld.concat(translate(filled.origin.x, filled.origin.y)), filled.size);
             canvas_.pushClip(keep);
             drawNamedPicture(bar.getTextureFile(), toWorld, whole, opacity, color);
             canvas_.popClip();
@@ -350,7 +390,9 @@ void SdlRenderer::drawTransition(TransitionScene& transition) {
     const PixelRect all{0, 0, w, h};
     const Color3B white{};
     auto put = [&](SDL_Surface* s, const AffineTransform& t, float alpha = 1.0f) {
-        if (s) canvas_.drawImage(*s, all, t, white, static_cast<uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f));
+        if (s)
+            canvas_.drawImage(*s, all, t, white,
+                              static_cast<uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f));
     };
     auto putMasked = [&](SDL_Surface* s, const std::function<bool(int, int)>& keep) {
         if (s) canvas_.drawImageMasked(*s, all, AffineTransform(), white, 255, keep);
@@ -400,18 +442,34 @@ void SdlRenderer::drawTransition(TransitionScene& transition) {
             });
             break;
         }
-        case TransitionKind::FlipAngularLeft: flip(true, 15, 0); break;
-        case TransitionKind::FlipAngularRight: flip(true, -15, 0); break;
+        case TransitionKind::FlipAngularLeft:
+            flip(true, 15, 0);
+            break;
+        case TransitionKind::FlipAngularRight:
+            flip(true, -15, 0);
+            break;
         case TransitionKind::FlipXLeft:
-        case TransitionKind::FlipXRight: flip(true, 0, 0); break;
+        case TransitionKind::FlipXRight:
+            flip(true, 0, 0);
+            break;
         case TransitionKind::FlipYUp:
-        case TransitionKind::FlipYDown: flip(false, 0, 0); break;
-        case TransitionKind::ZoomFlipAngularLeft: flip(true, 15, 0.5f); break;
-        case TransitionKind::ZoomFlipAngularRight: flip(true, -15, 0.5f); break;
+        case TransitionKind::FlipYDown:
+            flip(false, 0, 0);
+            break;
+        case TransitionKind::ZoomFlipAngularLeft:
+            flip(true, 15, 0.5f);
+            break;
+        case TransitionKind::ZoomFlipAngularRight:
+            flip(true, -15, 0.5f);
+            break;
         case TransitionKind::ZoomFlipXLeft:
-        case TransitionKind::ZoomFlipXRight: flip(true, 0, 0.5f); break;
+        case TransitionKind::ZoomFlipXRight:
+            flip(true, 0, 0.5f);
+            break;
         case TransitionKind::ZoomFlipYUp:
-        case TransitionKind::ZoomFlipYDown: flip(false, 0, 0.5f); break;
+        case TransitionKind::ZoomFlipYDown:
+            flip(false, 0, 0.5f);
+            break;
         case TransitionKind::JumpZoom: {
             const float hop = std::fabs(std::sin(2 * pi * p)) * float(h) * 0.15f;
             if (p < 0.5f)
@@ -420,10 +478,18 @@ void SdlRenderer::drawTransition(TransitionScene& transition) {
                 put(b, aboutCentre(w, h, p, p, 0, 0, -hop));
             break;
         }
-        case TransitionKind::MoveInBottom: put(a, still), put(b, translate(0, (1 - p) * float(h))); break;
-        case TransitionKind::MoveInTop: put(a, still), put(b, translate(0, -(1 - p) * float(h))); break;
-        case TransitionKind::MoveInLeft: put(a, still), put(b, translate(-(1 - p) * float(w), 0)); break;
-        case TransitionKind::MoveInRight: put(a, still), put(b, translate((1 - p) * float(w), 0)); break;
+        case TransitionKind::MoveInBottom:
+            put(a, still), put(b, translate(0, (1 - p) * float(h)));
+            break;
+        case TransitionKind::MoveInTop:
+            put(a, still), put(b, translate(0, -(1 - p) * float(h)));
+            break;
+        case TransitionKind::MoveInLeft:
+            put(a, still), put(b, translate(-(1 - p) * float(w), 0));
+            break;
+        case TransitionKind::MoveInRight:
+            put(a, still), put(b, translate((1 - p) * float(w), 0));
+            break;
         case TransitionKind::PageTurnForward:
             put(a, still);
             putMasked(b, [&](int x, int) { return float(x) >= float(w) * (1 - p); });
@@ -432,7 +498,9 @@ void SdlRenderer::drawTransition(TransitionScene& transition) {
             put(a, still);
             putMasked(b, [&](int x, int) { return float(x) < float(w) * p; });
             break;
-        case TransitionKind::ProgressPlain: put(a, still), put(b, still, p); break;
+        case TransitionKind::ProgressPlain:
+            put(a, still), put(b, still, p);
+            break;
         case TransitionKind::ProgressHorizontal:
             put(a, still);
             putMasked(b, [&](int x, int) { return float(x) < float(w) * p; });

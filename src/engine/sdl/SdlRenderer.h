@@ -26,7 +26,7 @@ class TransitionScene;
 class SpriteFrame;
 
 class SdlRenderer : public Renderer {
-  public:
+public:
     // Draws onto `canvas`, which must outlive the renderer; scene points map onto the canvas by
     // the viewport (screenViewport by default: the design size stretched over the whole canvas).
     SdlRenderer(Canvas& canvas, Size designSize);
@@ -52,16 +52,16 @@ class SdlRenderer : public Renderer {
     // A picture of a layout, by name: a sprite frame of the loaded sheets, or else a file.
     void drawNamedPicture(const std::string& name, const AffineTransform& toWorld, Rect area, uint8_t opacity,
                           Color3B color);
-    void drawFrame(const SpriteFrame& frame, bool flipX, bool flipY, const AffineTransform& toWorld, Rect area,
-                   uint8_t opacity, Color3B color);
+    void drawFrame(const SpriteFrame& frame, bool flipX, bool flipY, const AffineTransform& toWorld,
+                   Rect area, uint8_t opacity, Color3B color);
 
-  private:
+private:
     enum class Kind;
     Kind kindOf(const Node& node);
     void drawOwn(Node& node, Kind kind, const AffineTransform& toWorld, uint8_t opacity, Color3B color);
     void drawSprite(const Sprite& sprite, const AffineTransform& toWorld, uint8_t opacity, Color3B color);
-    void drawText(const std::string& text, const std::string& font, float size, Size box, int hAlign, int vAlign,
-                  const AffineTransform& toWorld, uint8_t opacity, Color3B color);
+    void drawText(const std::string& text, const std::string& font, float size, Size box, int hAlign,
+                  int vAlign, const AffineTransform& toWorld, uint8_t opacity, Color3B color);
     void drawTransition(TransitionScene& transition);
     PixelRect pixelBounds(const AffineTransform& toWorld, Size size) const;
 
