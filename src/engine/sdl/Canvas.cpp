@@ -175,6 +175,22 @@ void Canvas::blit(const SDL_Surface& source, PixelRect src, const AffineTransfor
                 if (!keep || (*keep)(x, y)) blend(row + 4 * x, solidR, solidG, solidB, solidA);
             continue;
         }
+        if (inv.a == 1.0f && inv.b == 0.0f && plain && alpha == 255 && !keep) {
+            // One texel per pixel along the row, unscaled: the common case of backgrounds and
+            // unscaled pictures.
+            const int tv = std::clamp(static_cast<int>(cv), src.y0, src.y1 - 1);
+            const int first = static_cast<int>(std::floor(float(xFrom) + 0.5f + cu));
+            const uint8_t* s = srcPixels + tv * source.pitch;
+            for (int x = xFrom; x < xTo; ++x) {
+                const int tu = std::clamp(first + (x - xFrom), src.x0, src.x1 - 1);
+                const uint8_t* t = s + 4 * tu;
+                if (t[3] == 255)
+                    std::memcpy(row + 4 * x, t, 4);
+                else if (t[3] != 0)
+                    blend(row + 4 * x, t[0], t[1], t[2], t[3]);
+            }
+            continue;
+        }
         // Texel coordinates step by (inv.a, inv.b) along the row.
         float u = inv.a * (float(xFrom) + 0.5f) + cu, v = inv.b * (float(xFrom) + 0.5f) + cv;
         for (int x = xFrom; x < xTo; ++x, u += inv.a, v += inv.b) {

@@ -88,6 +88,17 @@ AffineTransform frameToNode(const SpriteFrame& frame, bool flipX, bool flipY, Re
     return fit.concat(flip).concat(place);
 }
 
+// Node::nodeToParentTransform without the sine and cosine of unturned nodes, which most are.
+AffineTransform toParent(const Node& node) {
+    if (node.getRotation() != 0) return node.nodeToParentTransform();
+    const Vec2 p = node.getPosition();
+    const float sx = node.getScaleX(), sy = node.getScaleY();
+    if (node.isIgnoreAnchorPointForPosition()) return {sx, 0, 0, sy, p.x, p.y};
+    const Vec2 a = node.getAnchorPoint();
+    const Size s = node.getContentSize();
+    return {sx, 0, 0, sy, p.x - sx * a.x * s.width, p.y - sy * a.y * s.height};
+}
+
 bool drawable(const SpriteFrame& frame) {
     const Rect r = frame.getRect();
     const Size o = frame.getOriginalSize();
@@ -115,8 +126,9 @@ void SdlRenderer::renderFrame(Scene& scene) {
 }
 
 SdlRenderer::Kind SdlRenderer::kindOf(const Node& node) {
-    const std::type_index type(typeid(node));
-    if (auto it = kinds_.find(type); it != kinds_.end()) return it->second;
+    const std::type_info* type = &typeid(node);
+    for (const auto& [known, kind] : kinds_)
+        if (known == type) return kind;
     // Most derived first: a button is a widget, a colour layer a layer.
     Kind k = Kind::Plain;
     if (dynamic_cast<const TransitionScene*>(&node))
@@ -139,14 +151,14 @@ SdlRenderer::Kind SdlRenderer::kindOf(const Node& node) {
         k = Kind::LoadingBar;
     else if (dynamic_cast<const Layout*>(&node))
         k = Kind::Layout;
-    kinds_.emplace(type, k);
+    kinds_.emplace_back(type, k);
     return k;
 }
 
 void SdlRenderer::visit(Node& node, const AffineTransform& parentToWorld, uint8_t parentOpacity,
                         Color3B parentColor) {
     if (!node.isVisible()) return;
-    const AffineTransform toWorld = parentToWorld.concat(node.nodeToParentTransform());
+    const AffineTransform toWorld = parentToWorld.concat(toParent(node));
     const uint8_t opacity =
         node.isCascadeOpacityEnabled() ? mul(node.getOpacity(), parentOpacity) : node.getOpacity();
     const Color3B color = node.isCascadeColorEnabled() ? mul(node.getColor(), parentColor) : node.getColor();

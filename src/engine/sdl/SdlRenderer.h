@@ -10,8 +10,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "engine/Geometry.h"
 #include "engine/Renderer.h"
@@ -68,7 +69,8 @@ private:
     Canvas& canvas_;
     Size design_;
     AffineTransform view_;
-    std::unordered_map<std::type_index, Kind> kinds_;
+    // Few kinds of node exist: a short list searched by type beats hashing type names.
+    std::vector<std::pair<const std::type_info*, Kind>> kinds_;
     std::unique_ptr<Canvas> outgoing_, incoming_;  // the two scenes of a transition
     int transitionDepth_ = 0;
 };
