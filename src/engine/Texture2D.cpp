@@ -32,6 +32,14 @@ bool Texture2D::readPngSize(const std::vector<uint8_t>& header, uint32_t& width,
     return true;
 }
 
+RefPtr<Texture2D> Texture2D::createMade(const std::string& name, uint32_t width, uint32_t height) {
+    RefPtr<Texture2D> t = adopt(new Texture2D());
+    t->fileName_ = name;
+    t->width_ = width;
+    t->height_ = height;
+    return t;
+}
+
 RefPtr<Texture2D> Texture2D::loadFile(const std::string& name, std::string* error) {
     const FileUtils& files = FileUtils::instance();
     if (!files.exists(name)) {

@@ -19,6 +19,9 @@ class Texture2D : public Ref {
     static RefPtr<Texture2D> loadFile(const std::string& name, std::string* error = nullptr);
     // The size from the first bytes of a PNG file: signature, then the IHDR chunk. False when the
     // bytes are too few or not a PNG header.
+    // A picture made at run time (a render texture), known by a name no file has; its pixels live in
+    // the drawing back end.
+    static RefPtr<Texture2D> createMade(const std::string& name, uint32_t width, uint32_t height);
     static bool readPngSize(const std::vector<uint8_t>& header, uint32_t& width, uint32_t& height);
 
     const std::string& getFileName() const { return fileName_; }

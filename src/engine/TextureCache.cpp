@@ -20,6 +20,10 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     return textures_.emplace(name, texture).first->second.get();
 }
 
+void TextureCache::addTexture(const std::string& name, Texture2D* texture) {
+    if (texture) textures_[name] = texture;
+}
+
 Texture2D* TextureCache::getTextureForKey(const std::string& name) const {
     auto it = textures_.find(name);
     return it == textures_.end() ? nullptr : it->second.get();

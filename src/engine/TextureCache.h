@@ -18,6 +18,8 @@ class TextureCache {
     // said on stderr once per file name until the next purge, and the file is tried again on the
     // next call.
     Texture2D* addImage(const std::string& name);
+    // Puts a picture made at run time under its name, replacing what the name held.
+    void addTexture(const std::string& name, Texture2D* texture);
     Texture2D* getTextureForKey(const std::string& name) const;
     bool hasTexture(const std::string& name) const { return textures_.count(name) != 0; }
     // Harmless for a name that is not cached. Sprites still showing the picture keep it alive.
