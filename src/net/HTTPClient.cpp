@@ -1,6 +1,7 @@
 #include "net/HTTPClient.h"
 
 #include <array>
+#include <cstring>
 
 #include "engine/HttpClient.h"
 #include "engine/HttpRequest.h"
@@ -19,6 +20,37 @@ HTTPClient::MaskHook& showMaskHook() {
 HTTPClient::MaskHook& removeMaskHook() {
     static HTTPClient::MaskHook hook;
     return hook;
+}
+
+// The element names the reader acts on, told apart by length first: answers hold hundreds of
+// thousands of elements, and comparing each name with every known one dominated the reading time.
+enum class Element { Dict, Key, Integer, Real, String, Array, True, False, Other };
+
+template <std::size_t N>
+bool is(const std::string& name, const char (&literal)[N]) {
+    return std::memcmp(name.data(), literal, N - 1) == 0;
+}
+
+Element classify(const std::string& name) {
+    switch (name.size()) {
+        case 3:
+            return is(name, "key") ? Element::Key : Element::Other;
+        case 4:
+            if (is(name, "dict")) return Element::Dict;
+            if (is(name, "real")) return Element::Real;
+            if (is(name, "true")) return Element::True;
+            return Element::Other;
+        case 5:
+            if (is(name, "array")) return Element::Array;
+            if (is(name, "false")) return Element::False;
+            return Element::Other;
+        case 6:
+            return is(name, "string") ? Element::String : Element::Other;
+        case 7:
+            return is(name, "integer") ? Element::Integer : Element::Other;
+        default:
+            return Element::Other;
+    }
 }
 
 constexpr std::array<const char*, 5> kAccountScripts = {
@@ -189,24 +221,32 @@ void HTTPClient::closeContainer(int kind) {
 }
 
 void HTTPClient::startElement(const std::string& name, const engine::SaxAttributes&) {
-    if (name == "dict") {
-        openContainer(STATE_DICT);
-        state = STATE_DICT;
-    } else if (name == "key") {
-        // The key is gathered from every piece of character data up to its end tag.
-        currentKey.clear();
-        state = STATE_KEY;
-    } else if (name == "integer") {
-        state = STATE_INTEGER;
-    } else if (name == "real") {
-        state = STATE_REAL;
-    } else if (name == "string") {
-        state = STATE_STRING;
-    } else if (name == "array") {
-        openContainer(STATE_ARRAY);
-        state = STATE_ARRAY;
-    } else {
-        state = STATE_NONE;
+    switch (classify(name)) {
+        case Element::Dict:
+            openContainer(STATE_DICT);
+            state = STATE_DICT;
+            break;
+        case Element::Key:
+            // The key is gathered from every piece of character data up to its end tag.
+            currentKey.clear();
+            state = STATE_KEY;
+            break;
+        case Element::Integer:
+            state = STATE_INTEGER;
+            break;
+        case Element::Real:
+            state = STATE_REAL;
+            break;
+        case Element::String:
+            state = STATE_STRING;
+            break;
+        case Element::Array:
+            openContainer(STATE_ARRAY);
+            state = STATE_ARRAY;
+            break;
+        default:
+            state = STATE_NONE;
+            break;
     }
 }
 
@@ -226,15 +266,27 @@ void HTTPClient::text(std::string_view chars) {
 }
 
 void HTTPClient::endElement(const std::string& name) {
-    if (name == "dict") {
-        closeContainer(STATE_DICT);
-    } else if (name == "array") {
-        closeContainer(STATE_ARRAY);
-    } else if (name == "true" || name == "false") {
-        storeLeaf(name == "true" ? "1" : "0");
-    } else if (name == "string" || name == "integer" || name == "real") {
-        storeLeaf(std::move(currentValue));
-        currentValue.clear();
+    switch (classify(name)) {
+        case Element::Dict:
+            closeContainer(STATE_DICT);
+            break;
+        case Element::Array:
+            closeContainer(STATE_ARRAY);
+            break;
+        case Element::True:
+            storeLeaf("1");
+            break;
+        case Element::False:
+            storeLeaf("0");
+            break;
+        case Element::String:
+        case Element::Integer:
+        case Element::Real:
+            storeLeaf(std::move(currentValue));
+            currentValue.clear();
+            break;
+        default:
+            break;
     }
     state = STATE_NONE;
 }
