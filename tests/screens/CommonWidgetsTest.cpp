@@ -215,8 +215,9 @@ TEST_F(ScreensTest, StoryLinesRiseAndFadeInThenOut) {
     EXPECT_EQ(story->getLine(0)->getOpacity(), 0);
 }
 
-TEST(ButtonSwitches, EnableDimsAndVisibleHides) {
+TEST_F(ScreensTest, ButtonSwitchesEnableDimsAndVisibleHides) {
     engine::RefPtr<engine::Button> button(engine::Button::create());
+    step(1);  // the button is held by the test alone
     button->setTouchEnabled(true);
     UIBtnSetEnable(button.get(), false);
     EXPECT_FALSE(button->isTouchEnabled());

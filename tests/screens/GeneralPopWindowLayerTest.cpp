@@ -125,8 +125,17 @@ TEST_F(PopWindowTest, FriendDeletionAskTheServerAndKeepTheWindowOnFailure) {
         {"<key>error_msg</key><string>not your friend</string>", {-1}, true, "not your friend"},
         {nullptr, {-1}, true, "ID_MSG_NET_ERR"},
     };
+    // The real mask, counted: a fast answer may take it away within the frame of the tap.
+    int masks = 0;
+    HTTPClient::setMaskHooks(
+        [&] {
+            ++masks;
+            ShieldingLayer::showShildingLayer();
+        },
+        [] { ShieldingLayer::removeSelf(); });
     for (const auto& c : cases) {
         results.clear();
+        const int masksBefore = masks;
         if (c.answer) answer("deleteFriend.php", plist(c.answer));
         if (!c.answer)
             ServerSettings::instance().setGameUrl(
@@ -134,7 +143,7 @@ TEST_F(PopWindowTest, FriendDeletionAskTheServerAndKeepTheWindowOnFailure) {
         Pop* pop = show(1, 3, 77);
         engine::RefPtr<Pop> keep(pop);
         ASSERT_TRUE(play("tap Button_Confirm"));
-        EXPECT_TRUE(ShieldingLayer::isShown());
+        EXPECT_EQ(masks, masksBefore + 1);
         ASSERT_TRUE(waitUntil([] { return HTTPClient::instance()->requestsInFlight() == 0; }));
         step(20);
         EXPECT_FALSE(ShieldingLayer::isShown());
