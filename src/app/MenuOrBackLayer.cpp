@@ -20,6 +20,8 @@ void MenuOrBackLayer::keyBackClicked() {
     if (SceneManager::getInstance()->getCurrentSceneId() == en_LoadingScene) return;
     engine::Scene* running = engine::Director::instance().getRunningScene();
     if (!running) return;
+    // While a request's waiting mask is up the screen is waiting for its answer.
+    if (running->getChildByName("ShieldingLayer")) return;
     // Each press asks again with a window of its own.
     if (TiShiWindowLayer* window = TiShiWindowLayer::create()) running->addChild(window, WINDOW_Z_ORDER);
 }

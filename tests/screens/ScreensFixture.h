@@ -1,0 +1,128 @@
+#pragma once
+// The shipped layouts and language files, a silent audio player, one running scene, the waiting
+// mask installed on the request channel, and a real HTTP server on 127.0.0.1 standing in for the
+// game server.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "../net/LocalHttpServer.h"
+#include "app/DataPool.h"
+#include "app/KV_TextFactory.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/InputScript.h"
+#include "engine/InputScriptRunner.h"
+#include "engine/Scene.h"
+#include "engine/SilentAudioEngine.h"
+#include "net/HTTPClient.h"
+#include "net/ServerSettings.h"
+#include "screens/ShieldingLayer.h"
+
+class ScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Director::instance().reset();
+        previousRoot = engine::FileUtils::instance().getDataRoot();
+        engine::FileUtils::instance().setDataRoot(std::string(KV_SOURCE_DIR) + "/data");
+        Singleton<KV_TextFactory>::instance().SetLanguage(KV_TextFactory::LANGUAGE_EN);
+        auto silent = std::make_unique<engine::SilentAudioEngine>();
+        audio = silent.get();
+        engine::AudioEngine::install(std::move(silent));
+        scene = engine::Scene::create();
+        engine::Director::instance().runWithScene(scene);
+        ShieldingLayer::installAsRequestMask();
+        HTTPClient::instance()->forgetRequests();
+        ServerSettings::instance().resetToDefaults();
+        DataPool& pool = DataPool::instance();
+        pool.userId = 42;
+        pool.curToken = "tok";
+        pool.nickName = "Ann";
+        pool.golds = 300;
+        pool.money = 50;
+        pool.maxStamina = 100;
+        pool.secondsToFullStamina = 0;
+        pool.staminaRestoreTime = 360;
+        pool.topBarDirty = false;
+    }
+    void TearDown() override {
+        http.stop();
+        waitUntil([] { return HTTPClient::instance()->requestsInFlight() == 0; });
+        HTTPClient::instance()->forgetRequests();
+        HTTPClient::setMaskHooks(nullptr, nullptr);
+        ShieldingLayer::sLayer.reset();
+        ServerSettings::instance().resetToDefaults();
+        engine::Director::instance().reset();
+        engine::FileUtils::instance().setDataRoot(previousRoot);
+    }
+
+    void startServer() {
+        ASSERT_GT(http.start(), 0);
+        ServerSettings::instance().setGameUrl(http.base("/quorvgameserver/htdocs/"));
+    }
+    // A game-server script answering with a document, which a later call replaces; the form
+    // fields of the last request are recorded.
+    void answer(const std::string& script, const std::string& document) {
+        std::lock_guard lock(seenMutex);
+        const bool known = documents.count(script) > 0;
+        documents[script] = document;
+        if (known) return;
+        http.server().Post("/quorvgameserver/htdocs/" + script,
+                           [this, script](const httplib::Request& req, httplib::Response& res) {
+                               std::lock_guard lock(seenMutex);
+                               seen = req.params;
+                               res.set_content(documents[script], "text/xml");
+                           });
+    }
+    std::string seenField(const std::string& name) {
+        std::lock_guard lock(seenMutex);
+        auto it = seen.find(name);
+        return it == seen.end() ? "<missing>" : it->second;
+    }
+    static std::string plist(const std::string& inner) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>" + inner +
+               "</dict></plist>";
+    }
+
+    static bool waitUntil(const std::function<bool()>& done, double seconds = 10) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            engine::Director::instance().stepFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    static void step(int frames = 1) { engine::Director::instance().stepFrames(frames); }
+    static bool play(const std::string& text, std::string* error = nullptr) {
+        engine::InputScript script;
+        if (!script.parse(text, error)) return false;
+        return engine::InputScriptRunner(script).run(error);
+    }
+    template <class T>
+    std::vector<T*> layersOf(engine::Node* parent = nullptr) const {
+        std::vector<T*> found;
+        for (engine::Node* child : (parent ? parent : scene)->getChildren())
+            if (auto* t = dynamic_cast<T*>(child)) found.push_back(t);
+        return found;
+    }
+    int confirmationSounds() const {
+        int n = 0;
+        for (const auto& call : audio->calls()) n += call == "playEffect snd/SFX_SYS_BUTTON.mp3";
+        return n;
+    }
+
+    std::string previousRoot;
+    engine::SilentAudioEngine* audio = nullptr;
+    engine::Scene* scene = nullptr;
+    LocalHttpServer http;
+    std::mutex seenMutex;
+    httplib::Params seen;
+    std::map<std::string, std::string> documents;
+};
