@@ -8,11 +8,16 @@ namespace {
 
 const char* const kReplacement = "\xEF\xBF\xBD";
 
-// Length of the well-formed UTF-8 sequence at s[i] that XML allows, or 0.
-std::size_t validSequence(const std::string& s, std::size_t i) {
+// Length of the well-formed UTF-8 sequence at s[i] (0 when malformed), and whether XML allows
+// its character.
+std::size_t sequence(const std::string& s, std::size_t i, bool& allowed) {
     auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     unsigned char c = b(i);
-    if (c < 0x80) return (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') ? 1 : 0;
+    allowed = true;
+    if (c < 0x80) {
+        allowed = c >= 0x20 || c == '\t' || c == '\n' || c == '\r';
+        return 1;
+    }
     std::size_t n;
     std::uint32_t cp;
     if (c >= 0xC2 && c <= 0xDF) {
@@ -33,7 +38,7 @@ std::size_t validSequence(const std::string& s, std::size_t i) {
         cp = (cp << 6) | (b(i + k) & 0x3F);
     }
     if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF))) return 0;
-    if ((cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE || cp == 0xFFFF) return 0;
+    allowed = !((cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE || cp == 0xFFFF);
     return n;
 }
 
@@ -63,10 +68,11 @@ void writeValue(std::string& out, const engine::PlistValue& v, int depth) {
 
 void PlistWriter::appendEscaped(std::string& out, const std::string& text) {
     for (std::size_t i = 0; i < text.size();) {
-        std::size_t n = validSequence(text, i);
-        if (n == 0) {
+        bool allowed = true;
+        std::size_t n = sequence(text, i, allowed);
+        if (n == 0 || !allowed) {
             out += kReplacement;
-            ++i;
+            i += n == 0 ? 1 : n;
             continue;
         }
         char c = text[i];
