@@ -41,6 +41,10 @@ void LocalServers::setUp(httplib::Server& http, ScriptTable& scripts, const std:
     http.set_read_timeout(10, 0);
     http.set_write_timeout(10, 0);
     http.set_keep_alive_timeout(5);
+    // A client keeps its connection; closing it every few requests races with the client's next one.
+    http.set_keep_alive_max_count(100000);
+    // Small answers must not wait for the peer's delayed acknowledgement.
+    http.set_tcp_nodelay(true);
     http.Post(path + "([A-Za-z0-9_]+\\.php)",
               [&scripts](const httplib::Request& req, httplib::Response& res) {
                   res.set_content(scripts.answer(req.matches[1].str(), req.body), kPlistType);

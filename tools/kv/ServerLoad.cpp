@@ -27,14 +27,19 @@ struct ClientResult {
     int lastSpeed = -1;  // the last speed this client's squad was set to
     int userId = -1;
     std::string token;
+    std::string firstFailure;
 };
 
 class LoadClient {
 public:
     LoadClient(int accountPort, int gamePort, ClientResult& result)
         : account_("127.0.0.1", accountPort), game_("127.0.0.1", gamePort), result_(result) {
-        account_.set_keep_alive(true);
-        game_.set_keep_alive(true);
+        // Logins queue behind the password hashes; a player waits for them rather than give up.
+        for (httplib::Client* c : {&account_, &game_}) {
+            c->set_keep_alive(true);
+            c->set_read_timeout(30, 0);
+            c->set_tcp_nodelay(true);
+        }
     }
 
     // The answer, or an empty dictionary counted as a failure.
@@ -48,11 +53,17 @@ public:
         result_.latenciesMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
         if (!res || res->status != 200) {
             ++result_.failed;
+            if (result_.firstFailure.empty())
+                result_.firstFailure =
+                    script + ": " +
+                    (res ? "status " + std::to_string(res->status) : httplib::to_string(res.error()));
             return engine::PlistValue::dict();
         }
         engine::PlistValue answer = engine::PlistReader::parse(res->body);
         if (!answer.isDict() || answer.contains("error_msg")) {
             ++result_.failed;
+            if (result_.firstFailure.empty())
+                result_.firstFailure = script + ": " + answer.textOf("error_msg");
             return engine::PlistValue::dict();
         }
         return answer;
@@ -141,6 +152,7 @@ bool ServerLoad::measure(const ServerLoadSettings& s, ServerLoadReport& report, 
                 all.insert(all.end(), r.latenciesMs.begin(), r.latenciesMs.end());
                 report.failed += r.failed;
                 report.lostWrites += r.lost;
+                if (report.firstFailure.empty()) report.firstFailure = r.firstFailure;
             }
             // The last write of every client must still be there once all have finished.
             for (int i = 0; i < s.clients; ++i) {
@@ -190,5 +202,6 @@ int ServerLoad::run(const ServerLoadSettings& s, std::ostream& out, std::ostream
         << "latency max (ms)   " << r.maxMs << "\n"
         << "failed requests    " << r.failed << "\n"
         << "lost writes        " << r.lostWrites << "\n";
+    if (!r.firstFailure.empty()) out << "first failure      " << r.firstFailure << "\n";
     return r.failed == 0 && r.lostWrites == 0 ? 0 : 1;
 }

@@ -22,6 +22,7 @@ struct ServerLoadReport {
     long long lostWrites = 0;
     double seconds = 0;
     double p50Ms = 0, p99Ms = 0, maxMs = 0;
+    std::string firstFailure;
     double requestsPerSecond() const { return seconds > 0 ? requests / seconds : 0; }
 };
 
