@@ -5,6 +5,7 @@
 #include "DataCheckCommand.h"
 #include "KvOptions.h"
 #include "PlayCommand.h"
+#include "ServerCommand.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"kv: run, check and play the game from the command line"};
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     addArmyCommand(app, options, exitCode);
     addDataCommand(app, options, exitCode);
     addPlayCommand(app, options, exitCode);
+    addServerCommand(app, options, exitCode);
 
     try {
         app.parse(argc, argv);

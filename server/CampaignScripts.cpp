@@ -1,0 +1,229 @@
+#include "server/CampaignScripts.h"
+
+#include <algorithm>
+
+#include "server/Answers.h"
+#include "server/ArmyStore.h"
+#include "server/PlayerStore.h"
+#include "server/Transaction.h"
+
+namespace server {
+
+namespace {
+
+constexpr int kVictory = 1, kDefeat = 2, kDraw = 3;
+
+bool stageExists(const CampaignCatalog& c, int actId, int process) {
+    return c.stage(actId, process) != nullptr;
+}
+
+std::string shownName(const std::string& nick, int userId) {
+    return nick.empty() ? "Player " + std::to_string(userId) : nick;
+}
+
+}  // namespace
+
+void CampaignScripts::addTo(ScriptTable& table) {
+    table.add("getStageProcess.php", true, [this](const ScriptRequest& r) { return getStageProcess(r); });
+    table.add("requestStageFight.php", true, [this](const ScriptRequest& r) { return requestStageFight(r); });
+    table.add("updateStageProcess.php", true,
+              [this](const ScriptRequest& r) { return updateStageProcess(r); });
+    table.add("getPvpInfo.php", true, [this](const ScriptRequest& r) { return getPvpInfo(r); });
+    table.add("matchingPvp.php", true, [this](const ScriptRequest& r) { return matchingPvp(r); });
+    table.add("reportPvpResult.php", true, [this](const ScriptRequest& r) { return reportPvpResult(r); });
+}
+
+int CampaignScripts::cleared(int userId, int actId) {
+    Statement q = ctx_.db.prepare("SELECT cleared FROM stage_progress WHERE user_id = ?1 AND act_id = ?2");
+    q.bind(1, userId).bind(2, actId);
+    return q.step() ? static_cast<int>(q.integer(0)) : 0;
+}
+
+engine::PlistValue CampaignScripts::getStageProcess(const ScriptRequest& r) {
+    auto lock = ctx_.db.lock();
+    engine::PlistValue d = Answers::empty();
+    int main = cleared(r.userId, CampaignCatalog::kMainAct);
+    // The stage to play next, counted from 0; the last one once all are cleared.
+    Answers::put(d, "main_last_stage", std::max(0, std::min(main, ctx_.campaign.mainStageCount() - 1)));
+    Statement line = ctx_.db.prepare("SELECT line_last_act, line_last_stage FROM players WHERE user_id = ?1");
+    line.bind(1, r.userId);
+    bool has = line.step();
+    Answers::put(d, "line_last_act", has ? line.integer(0) : 0);
+    Answers::put(d, "line_last_stage", has ? line.integer(1) : 0);
+    engine::PlistValue list = engine::PlistValue::array();
+    Statement q =
+        ctx_.db.prepare("SELECT act_id, cleared FROM stage_progress WHERE user_id = ?1 ORDER BY act_id");
+    q.bind(1, r.userId);
+    while (q.step()) {
+        engine::PlistValue e = Answers::empty();
+        Answers::put(e, "act_id", q.integer(0));
+        Answers::put(e, "process", q.integer(1));
+        list.append(std::move(e));
+    }
+    d.set("stage_process", std::move(list));
+    return d;
+}
+
+engine::PlistValue CampaignScripts::requestStageFight(const ScriptRequest& r) {
+    std::optional<std::int32_t> act = r.form.integer("act_id");
+    std::optional<std::int32_t> process = r.form.integer("process");
+    if (!act || !process) return Answers::error(Answers::kMalformed);
+    if (!stageExists(ctx_.campaign, *act, *process)) return Answers::error("There is no such stage.");
+    auto lock = ctx_.db.lock();
+    if (*process > cleared(r.userId, *act) + 1) return Answers::error("This stage is not open yet.");
+    Transaction t(ctx_.db);
+    if (!t.active()) return Answers::error(Answers::kStorage);
+    if (!PlayerStore::spendStamina(ctx_, r.userId, ctx_.config.stageFightStamina, r.now))
+        return Answers::error("Not enough stamina.");
+    Statement q = ctx_.db.prepare(
+        "INSERT INTO fight_records(user_id, act_id, process, expires_at) VALUES(?1, ?2, ?3, ?4)");
+    if (!q.bind(1, r.userId)
+             .bind(2, *act)
+             .bind(3, *process)
+             .bind(4, r.now + ctx_.config.fightRecordSeconds)
+             .run())
+        return Answers::error(Answers::kStorage);
+    std::int64_t record = ctx_.db.lastInsertId();
+    if (!t.commit()) return Answers::error(Answers::kStorage);
+    engine::PlistValue d = Answers::empty();
+    Answers::put(d, "record_id", record);
+    return d;
+}
+
+engine::PlistValue CampaignScripts::updateStageProcess(const ScriptRequest& r) {
+    std::optional<std::int32_t> act = r.form.integer("act_id");
+    std::optional<std::int32_t> process = r.form.integer("process");
+    std::optional<std::int32_t> result = r.form.integer("fight_result");
+    std::optional<std::int32_t> record = r.form.integer("record_id");
+    if (!act || !process || !result || !record) return Answers::error(Answers::kMalformed);
+    if (*result < kVictory || *result > kDraw) return Answers::error("There is no such fight result.");
+    const StageReward* stage = ctx_.campaign.stage(*act, *process);
+    if (!stage) return Answers::error("There is no such stage.");
+
+    auto lock = ctx_.db.lock();
+    Transaction t(ctx_.db);
+    if (!t.active()) return Answers::error(Answers::kStorage);
+    // A result counts once, for the fight that was granted.
+    Statement use = ctx_.db.prepare(
+        "UPDATE fight_records SET reported = 1 WHERE record_id = ?1 AND user_id = ?2 AND act_id = ?3 AND "
+        "process = ?4 AND reported = 0 AND expires_at > ?5");
+    if (!use.bind(1, *record).bind(2, r.userId).bind(3, *act).bind(4, *process).bind(5, r.now).run())
+        return Answers::error(Answers::kStorage);
+    if (ctx_.db.changes() != 1) return Answers::error("This fight was not granted, or was reported already.");
+
+    engine::PlistValue d = Answers::empty();
+    bool first = *result == kVictory && *process == cleared(r.userId, *act) + 1;
+    if (first) {
+        Statement up = ctx_.db.prepare(
+            "INSERT INTO stage_progress(user_id, act_id, cleared) VALUES(?1, ?2, ?3) "
+            "ON CONFLICT(user_id, act_id) DO UPDATE SET cleared = excluded.cleared");
+        if (!up.bind(1, r.userId).bind(2, *act).bind(3, *process).run())
+            return Answers::error(Answers::kStorage);
+        if (*act != CampaignCatalog::kMainAct) {
+            int count = ctx_.campaign.branchStageCount(*act - CampaignCatalog::kBranchBase);
+            Statement line = ctx_.db.prepare(
+                "UPDATE players SET line_last_act = ?2, line_last_stage = ?3 WHERE user_id = ?1");
+            if (!line.bind(1, r.userId).bind(2, *act).bind(3, std::min(*process + 1, count)).run())
+                return Answers::error(Answers::kStorage);
+        }
+        // The same reward the result screen shows: the first-win gold, or else the items.
+        bool ok = true;
+        if (stage->firstWinGold != 0) {
+            ok = PlayerStore::addGolds(ctx_.db, r.userId, stage->firstWinGold);
+        } else {
+            for (const auto& [id, quantity] : stage->items)
+                if (ctx_.equipment.find(id))
+                    ok = ok && PlayerStore::addItems(ctx_.db, r.userId, id, quantity);
+        }
+        if (!ok) return Answers::error(Answers::kStorage);
+    } else if (stage->repeatGold > 0 && !PlayerStore::addGolds(ctx_.db, r.userId, stage->repeatGold)) {
+        return Answers::error(Answers::kStorage);
+    }
+    if (!t.commit()) return Answers::error(Answers::kStorage);
+    if (*result == kVictory) Answers::put(d, "is_first", first ? 1 : 0);
+    return d;
+}
+
+engine::PlistValue CampaignScripts::getPvpInfo(const ScriptRequest& r) {
+    auto lock = ctx_.db.lock();
+    Statement q = ctx_.db.prepare(
+        "SELECT arena_level, wins, losses, draws, arena_result FROM players WHERE user_id = ?1");
+    q.bind(1, r.userId);
+    if (!q.step()) return Answers::error(Answers::kNotLoggedIn);
+    engine::PlistValue d = Answers::empty();
+    Answers::put(d, "arena_level", q.integer(0));
+    Answers::put(d, "total_wins", q.integer(1));
+    Answers::put(d, "total_faileds", q.integer(2));
+    Answers::put(d, "total_draps", q.integer(3));
+    Answers::put(d, "arena_result", q.integer(4));
+    return d;
+}
+
+engine::PlistValue CampaignScripts::matchingPvp(const ScriptRequest& r) {
+    auto lock = ctx_.db.lock();
+    // The nearest level among the players whose arena army has a unit placed.
+    Statement q = ctx_.db.prepare(
+        "SELECT p.user_id, p.nick_name, p.arena_level FROM players p, players me WHERE me.user_id = ?1 AND "
+        "p.user_id <> ?1 AND EXISTS (SELECT 1 FROM placements x WHERE x.user_id = p.user_id AND x.army_id = "
+        "?2) "
+        "ORDER BY ABS(p.arena_level - me.arena_level), RANDOM() LIMIT 1");
+    q.bind(1, r.userId).bind(2, ArmyStore::kArmyCount);
+    if (!q.step()) return Answers::error("No opponent is free. Please try again later.");
+    int opponent = static_cast<int>(q.integer(0));
+    std::string nick = q.text(1);
+    std::int64_t level = q.integer(2);
+    Statement remember = ctx_.db.prepare("UPDATE players SET last_opponent = ?2 WHERE user_id = ?1");
+    if (!remember.bind(1, r.userId).bind(2, opponent).run()) return Answers::error(Answers::kStorage);
+    engine::PlistValue d = Answers::empty();
+    Answers::put(d, "nick_name", shownName(nick, opponent));
+    Answers::put(d, "arena_level", level);
+    Answers::put(d, "armyInfo", ArmyStore::encode(ctx_.db, ctx_.equipment, opponent, ArmyStore::kArmyCount));
+    Answers::put(d, "player_id", opponent);
+    return d;
+}
+
+engine::PlistValue CampaignScripts::reportPvpResult(const ScriptRequest& r) {
+    std::optional<std::int32_t> enemy = r.form.integer("enemy_id");
+    std::optional<std::int32_t> result = r.form.integer("fight_result");
+    std::optional<std::int32_t> type = r.form.integer("fight_type");
+    if (!enemy || !result || !type) return Answers::error(Answers::kMalformed);
+    if (*result < kVictory || *result > kDraw || (*type != 1 && *type != 2))
+        return Answers::error("There is no such fight result.");
+    auto lock = ctx_.db.lock();
+    if (*type == 2) {
+        // A friend fight is for fun: it must be a friend, and it changes no record.
+        Statement f = ctx_.db.prepare("SELECT 1 FROM friends WHERE user_id = ?1 AND friend_id = ?2");
+        f.bind(1, r.userId).bind(2, *enemy);
+        if (!f.step()) return Answers::error("This player is not your friend.");
+        return Answers::empty();
+    }
+    Statement q =
+        ctx_.db.prepare("SELECT arena_level, arena_result, last_opponent FROM players WHERE user_id = ?1");
+    q.bind(1, r.userId);
+    if (!q.step()) return Answers::error(Answers::kNotLoggedIn);
+    std::int64_t level = q.integer(0), bar = q.integer(1), opponent = q.integer(2);
+    if (opponent != *enemy || opponent < 1)
+        return Answers::error("This arena match was not made, or is reported already.");
+    const char* column = "draws";
+    if (*result == kVictory) {
+        column = "wins";
+        bar = bar < 0 ? 1 : bar + 1;
+    } else if (*result == kDefeat) {
+        column = "losses";
+        bar = bar > 0 ? -1 : bar - 1;
+    }
+    if (bar >= kArenaBar) {
+        ++level;
+        bar = 0;
+    } else if (bar <= -kArenaBar) {
+        level = std::max<std::int64_t>(1, level - 1);
+        bar = 0;
+    }
+    std::string sql = std::string("UPDATE players SET ") + column + " = " + column +
+                      " + 1, arena_level = ?2, arena_result = ?3, last_opponent = -1 WHERE user_id = ?1";
+    Statement up = ctx_.db.prepare(sql);
+    if (!up.bind(1, r.userId).bind(2, level).bind(3, bar).run()) return Answers::error(Answers::kStorage);
+    return Answers::empty();
+}
+
+}  // namespace server

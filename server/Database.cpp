@@ -1,0 +1,66 @@
+#include "server/Database.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+
+#include "server/Schema.h"
+
+namespace server {
+
+Database::~Database() {
+    close();
+}
+
+bool Database::open(const std::string& path, std::string* error) {
+    close();
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        if (error)
+            *error = "cannot open the database " + path + ": " + (db_ ? sqlite3_errmsg(db_) : "no memory");
+        sqlite3_close(db_);
+        db_ = nullptr;
+        return false;
+    }
+    sqlite3_busy_timeout(db_, 5000);
+    if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL") ||
+        !exec("PRAGMA foreign_keys=ON")) {
+        if (error) *error = "cannot set up the database " + path + ": " + sqlite3_errmsg(db_);
+        close();
+        return false;
+    }
+    std::string why;
+    if (!Schema::apply(*this, &why)) {
+        if (error) *error = "database " + path + ": " + why;
+        close();
+        return false;
+    }
+    return true;
+}
+
+void Database::close() {
+    if (!db_) return;
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+bool Database::exec(const char* sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        std::fprintf(stderr, "kv server: SQL failed: %s\n", message ? message : "?");
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
+std::int64_t Database::lastInsertId() const {
+    return sqlite3_last_insert_rowid(db_);
+}
+
+int Database::changes() const {
+    return sqlite3_changes(db_);
+}
+
+}  // namespace server

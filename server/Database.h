@@ -1,0 +1,40 @@
+#pragma once
+// The servers' one SQLite file, in WAL mode. Both services share the connection; every use holds
+// the lock, so a request's reads and writes are never interleaved with another's.
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "server/Statement.h"
+
+struct sqlite3;
+
+namespace server {
+
+class Database {
+public:
+    Database() = default;
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens (creating when missing) and brings the schema to the current version. False with a
+    // reason in error when the file cannot be used.
+    bool open(const std::string& path, std::string* error);
+    // Checkpoints the write-ahead log into the main file and closes.
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+
+    std::unique_lock<std::mutex> lock() { return std::unique_lock<std::mutex>(mutex_); }
+    Statement prepare(std::string_view sql) { return Statement(db_, sql); }
+    // Statements without parameters (schema, transactions).
+    bool exec(const char* sql);
+    std::int64_t lastInsertId() const;
+    int changes() const;
+
+private:
+    sqlite3* db_ = nullptr;
+    std::mutex mutex_;
+};
+
+}  // namespace server

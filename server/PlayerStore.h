@@ -1,0 +1,48 @@
+#pragma once
+// A player's own values on the game server: currencies, stamina, collection. The caller holds
+// the database lock (and a transaction where several changes belong together).
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "server/ServerContext.h"
+
+namespace server {
+
+struct Player {
+    int userId = 0;
+    std::string nickName;
+    std::int64_t golds = 0;
+    std::int64_t money = 0;
+    std::int64_t staminaFullAt = 0;
+    int loginDays = 0;
+    int lastLoginDay = -1;
+};
+
+class PlayerStore {
+public:
+    static bool exists(Database& db, int userId);
+    // A new player with the starter kit, full stamina and the starting currencies.
+    static bool create(ServerContext& ctx, int userId, std::int64_t now);
+    static std::optional<Player> load(Database& db, int userId);
+
+    static std::map<int, int> collection(Database& db, int userId);
+    // The collection as the game reads it ("[C]" record).
+    static std::string encodeCollection(Database& db, int userId);
+    static bool addItems(Database& db, int userId, int defId, int count);
+    // Adds delta (negative to spend); false without change when the balance would fall below 0.
+    static bool addGolds(Database& db, int userId, std::int64_t delta);
+    static bool addMoney(Database& db, int userId, std::int64_t delta);
+
+    // Seconds until the stamina is full again, and the stamina a player has now.
+    static std::int64_t secondsToFull(const Player& p, std::int64_t now);
+    // Spends stamina points; false when there are not enough.
+    static bool spendStamina(ServerContext& ctx, int userId, int points, std::int64_t now);
+    // A mail in the player's box; fromId 0 is the game itself.
+    static bool sendMail(Database& db, int toId, int fromId, const std::string& fromName,
+                         const std::string& text, std::int64_t now);
+    static std::optional<int> userIdOfNick(Database& db, const std::string& nickName);
+};
+
+}  // namespace server

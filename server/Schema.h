@@ -1,0 +1,16 @@
+#pragma once
+// The tables of the servers' database and their version (SQLite's user_version). A newer file
+// than this server knows is refused rather than misread.
+#include <string>
+
+namespace server {
+
+class Database;
+
+class Schema {
+public:
+    static constexpr int kVersion = 1;
+    static bool apply(Database& db, std::string* error);
+};
+
+}  // namespace server

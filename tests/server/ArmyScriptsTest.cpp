@@ -1,0 +1,172 @@
+// The army editor's and unit editor's scripts, checked through the army texts the game reads.
+#include <fstream>
+
+#include "ServerFixture.h"
+
+namespace {
+
+// The starter army as the game must read it: units newest first, the horseman two cells wide
+// anchored at cell 15 so cell 9 is covered, used points 3 x 42 + 3 x 40 + 62.
+const char* const kStarterArmy =
+    "1[A]308[A]Training Army[A]3[A]"
+    "3[U]Rider[U]1[U]2[U]2[M]1001[PE]2[M]2041[PE]2[M]3112[PE]2[M]4151[PE]2[M]5221[A]"
+    "2[U]Bowman[U]0[U]3[U]3[M]1001[PE]3[M]2048[PE]0[M]-1[PE]3[M]4151[PE]0[M]-1[A]"
+    "1[U]Guard[U]0[U]3[U]3[M]1001[PE]3[M]2041[PE]3[M]3112[PE]3[M]4151[PE]0[M]-1[A]"
+    "1[S]12[S]0[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]2[S]2[S]2[S]-2[S]-1[S]-1[S]1[S]1[S]1[S]3[S]-1[S]-1[S][A]"
+    "2[S]9[S]0[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]["
+    "A]"
+    "3[S]6[S]0[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]["
+    "A]"
+    "4[S]3[S]0[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]["
+    "A]"
+    "5[S]0[S]0[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]";
+
+}  // namespace
+
+class ArmyScriptsTest : public ServerFixture {
+protected:
+    std::string army(int n) {
+        return game("getArmyInfo.php", s.auth() + "&army_id=" + std::to_string(n)).textOf(std::to_string(n));
+    }
+    engine::PlistValue move(int unit, int ss, int sp, int es, int ep, int armyId = 1) {
+        return game("changeArmyUnitPlace.php",
+                    s.auth() + "&army_id=" + std::to_string(armyId) + "&unit_id=" + std::to_string(unit) +
+                        "&start_squad=" + std::to_string(ss) + "&start_pos=" + std::to_string(sp) +
+                        "&end_squad=" + std::to_string(es) + "&end_pos=" + std::to_string(ep));
+    }
+    void SetUp() override {
+        ServerFixture::SetUp();
+        s = login("ivy");
+    }
+    Session s;
+};
+
+TEST_F(ArmyScriptsTest, ANewPlayerHasTheStarterArmyInArmyOneAndTheArena) {
+    engine::PlistValue a = game("getArmyInfo.php", s.auth() + "&army_id=2|5");
+    EXPECT_TRUE(a.contains("2"));
+    EXPECT_TRUE(a.contains("5"));
+    EXPECT_FALSE(a.contains("1"));
+    EXPECT_EQ(a.textOf("2").substr(0, 35), "2[A]0[A]Second Army[A]0[A]1[S]12[S]");
+    EXPECT_EQ(army(1), kStarterArmy);
+    std::string arena = kStarterArmy;
+    arena[0] = '6';
+    arena.replace(arena.find("Training Army"), 13, "Duel Army");
+    EXPECT_EQ(army(6), arena);
+}
+
+TEST_F(ArmyScriptsTest, UnitTypesAreBuiltOnlyFromOwnedEquipmentAtTheirTrueCost) {
+    // creature|armour|weapon|shield|special: 1002 (26) + 4165 (6) + 2042 (10) + 3117 (6) = 48 points.
+    const std::string parts = "&part_info=1002|4165|2042|3117|-1";
+    EXPECT_TRUE(
+        game("createArmyUnit.php", s.auth() + "&army_id=1&unit_id=4&own_count=4" + parts + "&cost_point=47")
+            .contains("error_msg"));
+    // Four of each piece are owned.
+    EXPECT_TRUE(
+        game("createArmyUnit.php", s.auth() + "&army_id=1&unit_id=4&own_count=5" + parts + "&cost_point=48")
+            .contains("error_msg"));
+    // A weapon in the armour slot is not a loadout.
+    EXPECT_TRUE(game("createArmyUnit.php",
+                     s.auth() + "&army_id=1&unit_id=4&own_count=1&part_info=1002|2042|-1|-1|-1&cost_point=36")
+                    .contains("error_msg"));
+    ASSERT_FALSE(
+        game("createArmyUnit.php", s.auth() + "&army_id=1&unit_id=4&own_count=4" + parts + "&cost_point=48")
+            .contains("error_msg"));
+    std::string a = army(1);
+    EXPECT_NE(
+        a.find("[A]4[A]4[U]New Unit[U]4[U]4[U]4[M]1002[PE]4[M]2042[PE]4[M]3117[PE]4[M]4165[PE]0[M]-1[A]"),
+        std::string::npos)
+        << a;
+    // The guards already use 9 of the 12 creatures 1001 with the bowmen and riders: 4 more is too many.
+    EXPECT_TRUE(game("createArmyUnit.php",
+                     s.auth() + "&army_id=1&unit_id=5&own_count=5&part_info=1001|-1|2043|-1|-1&cost_point=28")
+                    .contains("error_msg"));
+    EXPECT_FALSE(
+        game("createArmyUnit.php",
+             s.auth() + "&army_id=1&unit_id=5&own_count=4&part_info=1001|-1|2043|-1|-1&cost_point=28")
+            .contains("error_msg"));
+    // Each army draws on the whole collection by itself.
+    EXPECT_FALSE(
+        game("createArmyUnit.php", s.auth() + "&army_id=2&unit_id=1&own_count=4" + parts + "&cost_point=48")
+            .contains("error_msg"));
+}
+
+TEST_F(ArmyScriptsTest, PlacingMovingAndReturningUnitsFollowTheirFootprints) {
+    // The rider (2 wide) left in the list cannot stand at x = 0, nor over the bowman at cell 8.
+    EXPECT_TRUE(move(3, -1, -1, 0, 3).contains("error_msg"));
+    EXPECT_TRUE(move(3, -1, -1, 0, 14).contains("error_msg"));
+    ASSERT_FALSE(move(3, -1, -1, 0, 10).contains("error_msg"));
+    std::vector<int> cells = squadCells(army(1), 0);
+    EXPECT_EQ(cells, (std::vector<int>{-1, -1, -1, -1, -2, -1, 2, 2, 2, -2, 3, -1, 1, 1, 1, 3, -1, -1}));
+    EXPECT_EQ(unitCounts(army(1))[0], (std::array<int, 3>{3, 0, 2}));
+    EXPECT_TRUE(move(3, -1, -1, 1, 17).contains("error_msg"));  // no copy left in the list
+
+    // A guard moves to another squad, then back to the list; only an anchor can be taken.
+    EXPECT_TRUE(move(1, 0, 9, 1, 0).contains("error_msg"));
+    ASSERT_FALSE(move(1, 0, 12, 1, 0).contains("error_msg"));
+    ASSERT_FALSE(move(1, 1, 0, -1, -1).contains("error_msg"));
+    std::string a = army(1);
+    EXPECT_EQ(squadCells(a, 0)[12], -1);
+    EXPECT_EQ(squadCells(a, 1), std::vector<int>(18, -1));
+    EXPECT_EQ(unitCounts(a)[2], (std::array<int, 3>{1, 1, 3}));
+    EXPECT_EQ(a.substr(0, 9), "1[A]328[A");  // 308 + 62 for the rider - 42 for the guard
+
+    // A move onto a unit of another type is refused and leaves both in place.
+    EXPECT_TRUE(move(2, 0, 6, 0, 13).contains("error_msg"));
+    EXPECT_EQ(squadCells(army(1), 0)[6], 2);
+}
+
+// A collection large enough to build more guards than the point budget can place.
+class PointBudgetTest : public ArmyScriptsTest {
+protected:
+    void adjust(server::ServerConfig& c) override {
+        c.starterCollectionPath = dir_ + "/collection.txt";
+        std::ofstream(c.starterCollectionPath)
+            << "6[C]40[M]1001[C]40[M]2041[C]40[M]3112[C]40[M]4151[C]3[M]2048[C]2[M]5221\n";
+    }
+};
+
+TEST_F(PointBudgetTest, ThePointBudgetLimitsWhatIsPlaced) {
+    // Guards of 42 points, built 30 times: 23 of them make 966 points, a 24th would pass 1000.
+    ASSERT_FALSE(
+        game("createArmyUnit.php",
+             s.auth() + "&army_id=2&unit_id=1&own_count=30&part_info=1001|4151|2041|3112|-1&cost_point=42")
+            .contains("error_msg"));
+    int placed = 0;
+    for (int squad = 0; squad < 2; ++squad)
+        for (int cell = 0; cell < 18; ++cell)
+            if (!move(1, -1, -1, squad, cell, 2).contains("error_msg")) ++placed;
+    EXPECT_EQ(placed, 23);
+    std::string a = army(2);
+    EXPECT_EQ(a.substr(0, 9), "2[A]966[A");
+    EXPECT_EQ(unitCounts(a)[0], (std::array<int, 3>{1, 7, 30}));
+}
+
+TEST_F(ArmyScriptsTest, SpeedsResetsAndDeletionsChangeOnlyWhatTheySay) {
+    ASSERT_FALSE(
+        game("changeSquadSpeed.php", s.auth() + "&army_id=1&squad_id=0&speed=2").contains("error_msg"));
+    ASSERT_FALSE(game("resetArmy.php", s.auth() + "&army_id=1").contains("error_msg"));
+    std::string a = army(1);
+    EXPECT_EQ(squadSpeed(a, 0), 2);  // a reset keeps the speeds
+    for (int sq = 0; sq < 5; ++sq) EXPECT_EQ(squadCells(a, sq), std::vector<int>(18, -1)) << sq;
+    EXPECT_EQ(unitCounts(a), (std::vector<std::array<int, 3>>{{3, 2, 2}, {2, 3, 3}, {1, 3, 3}}));
+    EXPECT_EQ(a.substr(0, 7), "1[A]0[A");
+
+    ASSERT_FALSE(move(2, -1, -1, 0, 0).contains("error_msg"));
+    ASSERT_FALSE(game("deleteArmyUnit.php", s.auth() + "&army_id=1&unit_id=2").contains("error_msg"));
+    a = army(1);
+    EXPECT_EQ(unitCounts(a), (std::vector<std::array<int, 3>>{{3, 2, 2}, {1, 3, 3}}));
+    EXPECT_EQ(squadCells(a, 0)[0], -1);
+    EXPECT_TRUE(game("deleteArmyUnit.php", s.auth() + "&army_id=1&unit_id=2").contains("error_msg"));
+
+    // Changing a type takes its copies off the squads: rebuilt guards stand in the list.
+    ASSERT_FALSE(move(1, -1, -1, 0, 17).contains("error_msg"));
+    ASSERT_FALSE(
+        game("createArmyUnit.php",
+             s.auth() + "&army_id=1&unit_id=1&own_count=2&part_info=1001|4151|2041|-1|-1&cost_point=36")
+            .contains("error_msg"));
+    a = army(1);
+    EXPECT_EQ(squadCells(a, 0)[17], -1);
+    EXPECT_NE(a.find("1[U]Guard[U]2[U]2[U]2[M]1001[PE]2[M]2041[PE]0[M]-1[PE]2[M]4151[PE]0[M]-1"),
+              std::string::npos)
+        << a;
+}

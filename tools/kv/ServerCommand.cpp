@@ -1,0 +1,113 @@
+#include "ServerCommand.h"
+
+#include <sodium.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+#include "ServerLoad.h"
+#include "engine/FileUtils.h"
+#include "server/LocalServers.h"
+
+namespace {
+
+struct ServerArgs {
+    int port = 8600;
+    std::string db = "kv-server.db";
+    std::string host = "127.0.0.1";
+    std::string starterArmy, starterCollection, shop, giftCodes;
+    std::string hashCost = "interactive";
+};
+
+bool applyHashCost(const std::string& cost, server::ServerConfig& c) {
+    if (cost == "interactive") return true;
+    if (cost == "min") {
+        c.pwhashOpsLimit = crypto_pwhash_OPSLIMIT_MIN;
+        c.pwhashMemLimit = crypto_pwhash_MEMLIMIT_MIN;
+        return true;
+    }
+    return false;
+}
+
+int runServer(const KvOptions& options, const ServerArgs& a) {
+    applyKvOptions(options);
+    server::ServerConfig c;
+    c.host = a.host;
+    c.accountPort = a.port;
+    c.gamePort = a.port == 0 ? 0 : a.port + 1;
+    c.databasePath = a.db;
+    c.definitionsPath = engine::FileUtils::instance().fullPath("config/PrepareData.plist");
+    c.starterArmyPath = a.starterArmy;
+    c.starterCollectionPath = a.starterCollection;
+    c.shopPath = a.shop;
+    c.giftCodesPath = a.giftCodes;
+    if (const char* secret = std::getenv("KV_PAYMENT_SECRET")) c.paymentSecret = secret;
+    if (!applyHashCost(a.hashCost, c)) {
+        std::cerr << "kv server: --hash-cost is interactive or min\n";
+        return 2;
+    }
+
+    // The listeners' threads inherit this mask, so the signals reach only the wait below.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    server::LocalServers servers(c);
+    std::string error;
+    if (!servers.start(&error)) {
+        std::cerr << "kv server: " << error << "\n";
+        return 1;
+    }
+    std::cout << "account server " << servers.accountBaseUrl() << "\n"
+              << "game server    " << servers.gameBaseUrl() << "\n"
+              << "database       " << a.db << "\n"
+              << std::flush;
+    int received = 0;
+    sigwait(&signals, &received);
+    servers.stop();
+    std::cout << "stopped (" << (received == SIGINT ? "interrupt" : "terminate") << "), database closed\n";
+    return 0;
+}
+
+}  // namespace
+
+void addServerCommand(CLI::App& app, const KvOptions& options, int& exitCode) {
+    auto args = std::make_shared<ServerArgs>();
+    CLI::App* cmd = app.add_subcommand("server", "run the local account and game servers until interrupted");
+    cmd->add_option("--port", args->port, "account server port; the game server takes the next (0: any free)")
+        ->check(CLI::Range(0, 65534));
+    cmd->add_option("--db", args->db, "SQLite database file (created when missing)");
+    cmd->add_option("--host", args->host, "address to listen on");
+    cmd->add_option("--starter-army", args->starterArmy, "tagged army text a new player receives")
+        ->check(CLI::ExistingFile);
+    cmd->add_option("--starter-collection", args->starterCollection, "collection text a new player receives")
+        ->check(CLI::ExistingFile);
+    cmd->add_option("--shop", args->shop, "shop offers")->check(CLI::ExistingFile);
+    cmd->add_option("--gift-codes", args->giftCodes, "gift codes")->check(CLI::ExistingFile);
+    cmd->add_option("--hash-cost", args->hashCost, "password hashing cost: interactive (default) or min");
+    cmd->callback([&options, &exitCode, args] { exitCode = runServer(options, *args); });
+
+    auto load = std::make_shared<ServerLoadSettings>();
+    CLI::App* lcmd = app.add_subcommand("server-load", "load a local server pair with concurrent clients");
+    lcmd->add_option("--clients", load->clients, "concurrent clients")->check(CLI::Range(1, 500));
+    lcmd->add_option("--seconds", load->seconds, "length of the run")->check(CLI::Range(1, 3600));
+    lcmd->add_option("--db", load->databasePath, "database file (default: a new one in a temporary folder)");
+    lcmd->add_option("--hash-cost", load->hashCost, "password hashing cost: interactive (default) or min");
+    lcmd->callback([&options, &exitCode, load] {
+        applyKvOptions(options);
+        server::ServerConfig c;
+        if (!applyHashCost(load->hashCost, c)) {
+            std::cerr << "kv server-load: --hash-cost is interactive or min\n";
+            exitCode = 2;
+            return;
+        }
+        load->definitionsPath = engine::FileUtils::instance().fullPath("config/PrepareData.plist");
+        load->pwhashOpsLimit = c.pwhashOpsLimit;
+        load->pwhashMemLimit = c.pwhashMemLimit;
+        exitCode = ServerLoad::run(*load, std::cout, std::cerr);
+    });
+}

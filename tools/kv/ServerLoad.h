@@ -1,0 +1,34 @@
+#pragma once
+// A load run against a local server pair: clients on loopback, each looping over a login, the
+// collection, its army and a change to the army for a fixed time. Every change is read back at
+// once and again at the end; a change that is not there is a lost write.
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+
+struct ServerLoadSettings {
+    int clients = 50;
+    int seconds = 30;
+    std::string databasePath;  // empty: a new file in a temporary folder
+    std::string definitionsPath;
+    std::string hashCost = "interactive";
+    unsigned long long pwhashOpsLimit = 0;
+    std::size_t pwhashMemLimit = 0;
+};
+
+struct ServerLoadReport {
+    long long requests = 0;
+    long long failed = 0;
+    long long lostWrites = 0;
+    double seconds = 0;
+    double p50Ms = 0, p99Ms = 0, maxMs = 0;
+    std::string firstFailure;
+    double requestsPerSecond() const { return seconds > 0 ? requests / seconds : 0; }
+};
+
+class ServerLoad {
+public:
+    // Runs the load, prints the report; the exit status is 0 when nothing failed or was lost.
+    static int run(const ServerLoadSettings& settings, std::ostream& out, std::ostream& err);
+    static bool measure(const ServerLoadSettings& settings, ServerLoadReport& report, std::string* error);
+};
