@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include "ArmyCommand.h"
+#include "BattleCommand.h"
 #include "DataCheckCommand.h"
 #include "KvOptions.h"
 #include "PlayCommand.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
 
     int exitCode = 0;
     addArmyCommand(app, options, exitCode);
+    addBattleCommand(app, options, exitCode);
     addDataCommand(app, options, exitCode);
     addPlayCommand(app, options, exitCode);
 
