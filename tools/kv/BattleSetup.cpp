@@ -31,8 +31,10 @@ std::string trimmed(std::string s) {
 std::optional<std::string> armyText(const std::string& argument) {
     if (argument.empty() || argument[0] != '@') return argument;
     std::ifstream in(argument.substr(1), std::ios::binary);
+    if (!in) return std::nullopt;
+    // An empty file is an empty army, not a read failure.
     std::ostringstream text;
-    if (!in || !(text << in.rdbuf())) return std::nullopt;
+    text << in.rdbuf();
     return trimmed(text.str());
 }
 
