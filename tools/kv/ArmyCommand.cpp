@@ -43,13 +43,12 @@ std::vector<const MetaEquipement*> pieces(const KV_MetaUnit& unit) {
 std::string pieceName(const MetaEquipement* item) {
     if (!item || item->definition->id == -1) return "-";
     const std::string name = KV_TextFactory::GetMsg(item->definition->nameId);
-    return (name.empty() ? item->definition->nameId : name) + " (" + std::to_string(item->definition->id) +
-           ")";
+    return (name.empty() ? item->definition->nameId : name) + " (" + std::to_string(item->definition->id) + ")";
 }
 
 void printReadable(const KV_MetaArmy& army) {
-    std::cout << "army " << army.id << " \"" << army.name << "\", " << army.usedPoints << " of "
-              << army.pointBudget << " points\n";
+    std::cout << "army " << army.id << " \"" << army.name << "\", " << army.usedPoints << " of " << army.pointBudget
+              << " points\n";
     std::cout << "unit types:\n";
     for (const auto& unit : army.unitInventory) {
         std::cout << "  " << std::setw(3) << unit->id << " " << unit->name << ": " << unit->availableCount
@@ -58,8 +57,8 @@ void printReadable(const KV_MetaArmy& army) {
         const char* slots[] = {"creature", "weapon", "shield", "armour", "special"};
         const auto items = pieces(*unit);
         for (std::size_t i = 0; i < items.size(); ++i)
-            std::cout << "        " << std::left << std::setw(9) << slots[i] << std::right
-                      << pieceName(items[i]) << "\n";
+            std::cout << "        " << std::left << std::setw(9) << slots[i] << std::right << pieceName(items[i])
+                      << "\n";
     }
     for (const auto& squad : army.squads) {
         std::cout << "squad " << squad->id << " at column " << squad->column << ", speed "
@@ -71,9 +70,9 @@ void printReadable(const KV_MetaArmy& army) {
                 const KV_MetaUnit* cell = squad->GetCellAt(x, y);
                 const int id = cell ? cell->id : KV_MetaUnit::ID_EMPTY;
                 std::cout << std::setw(4)
-                          << (id == KV_MetaUnit::ID_EMPTY     ? std::string(".")
-                              : id == KV_MetaUnit::ID_COVERED ? std::string("+")
-                                                              : std::to_string(id));
+                          << (id == KV_MetaUnit::ID_EMPTY ? std::string(".")
+                                                          : id == KV_MetaUnit::ID_COVERED ? std::string("+")
+                                                                                          : std::to_string(id));
             }
             std::cout << "\n";
         }

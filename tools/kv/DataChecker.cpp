@@ -43,14 +43,12 @@ public:
                 problem(registry + ": record id " + std::to_string(e->id) + " is outside its table (0.." +
                         std::to_string(capacity - 1) + ")");
             else if (!seen.insert(e->id).second)
-                problem(registry + ": id " + std::to_string(e->id) +
-                        " is used twice; look-ups find the first");
+                problem(registry + ": id " + std::to_string(e->id) + " is used twice; look-ups find the first");
         }
     }
 
     void equipmentSlot(int slot, const char* expectation, bool ok) {
-        if (!ok)
-            problem("ModelEquipementEnum: position " + std::to_string(slot) + " must hold " + expectation);
+        if (!ok) problem("ModelEquipementEnum: position " + std::to_string(slot) + " must hold " + expectation);
     }
 
     DataReport& r;
@@ -66,8 +64,7 @@ bool animNamesReal(const ModelAnim* a) {
 // Equipment records are checked on their raw positions too: a reference outside its table silently
 // resolves to nothing in the game.
 void checkEquipmentReferences(Checker& c) {
-    const engine::PlistValue& list =
-        Singleton<DataPool>::instance().definitions.get("ModelEquipementEnum").get("equipments");
+    const engine::PlistValue& list = Singleton<DataPool>::instance().definitions.get("ModelEquipementEnum").get("equipments");
     int position = 0;
     for (const engine::PlistValue& record : list.elements()) {
         if (!record.isDict()) break;
@@ -76,12 +73,10 @@ void checkEquipmentReferences(Checker& c) {
         split(record.textOf("gatherInfo"), "#", p);
         const std::string where = "ModelEquipementEnum: record " + std::to_string(position) + " (id " +
                                   std::to_string(_ToInt(pieceAt(p, 0))) + ")";
-        if (p.size() < 39)
-            c.problem(where + ": gatherInfo has " + std::to_string(p.size()) + " of 39 positions");
+        if (p.size() < 39) c.problem(where + ": gatherInfo has " + std::to_string(p.size()) + " of 39 positions");
         const int projectile = _ToInt(pieceAt(p, 8)), attack = _ToInt(pieceAt(p, 9));
         if (projectile != 0 && !ModelProjectileEffectEnum::MODELPROJECTILEEFFECT[projectile])
-            c.problem(where + ": projectile slot " + std::to_string(projectile) +
-                      " is empty or outside its table");
+            c.problem(where + ": projectile slot " + std::to_string(projectile) + " is empty or outside its table");
         if (attack != 0 && !ModelAttackEnum::MODELATTACK[attack])
             c.problem(where + ": attack slot " + std::to_string(attack) + " is empty or outside its table");
         const std::string effects = record.textOf("arrSpecialEffect");
@@ -111,31 +106,23 @@ void checkFixedSlots(Checker& c) {
     auto anyGenre = [](int) { return true; };
     auto artillery = [](int g) { return g >= 100 && g <= 102; };
     for (int slot : {4, 5, 6, 14, 15, 16, 17})
-        c.equipmentSlot(slot, "an artillery creature (genre 100 to 102)",
-                        is(slot, E::TYPE_CREATURE, artillery));
-    c.equipmentSlot(25, "an artillery creature of genre 100",
-                    is(25, E::TYPE_CREATURE, [](int g) { return g == 100; }));
-    c.equipmentSlot(7, "an undead creature (genre 106)",
-                    is(7, E::TYPE_CREATURE, [](int g) { return g == 106; }));
-    c.equipmentSlot(30, "a one-hand weapon",
-                    is(30, E::TYPE_WEAPON, [](int g) { return g == E::GENRE_1HAND; }));
+        c.equipmentSlot(slot, "an artillery creature (genre 100 to 102)", is(slot, E::TYPE_CREATURE, artillery));
+    c.equipmentSlot(25, "an artillery creature of genre 100", is(25, E::TYPE_CREATURE, [](int g) { return g == 100; }));
+    c.equipmentSlot(7, "an undead creature (genre 106)", is(7, E::TYPE_CREATURE, [](int g) { return g == 106; }));
+    c.equipmentSlot(30, "a one-hand weapon", is(30, E::TYPE_WEAPON, [](int g) { return g == E::GENRE_1HAND; }));
     c.equipmentSlot(218, "an armour", is(218, E::TYPE_ARMOR, anyGenre));
-    c.equipmentSlot(23, "a demon creature (genre 118)",
-                    is(23, E::TYPE_CREATURE, [](int g) { return g == 118; }));
+    c.equipmentSlot(23, "a demon creature (genre 118)", is(23, E::TYPE_CREATURE, [](int g) { return g == 118; }));
     c.equipmentSlot(88, "a weapon", is(88, E::TYPE_WEAPON, anyGenre));
     c.equipmentSlot(148, "a shield", is(148, E::TYPE_SHIELD, anyGenre));
     c.equipmentSlot(190, "an armour", is(190, E::TYPE_ARMOR, anyGenre));
-    c.equipmentSlot(244, "a special piece of genre 500",
-                    is(244, E::TYPE_SPECIAL, [](int g) { return g == 500; }));
+    c.equipmentSlot(244, "a special piece of genre 500", is(244, E::TYPE_SPECIAL, [](int g) { return g == 500; }));
     for (int slot : {23, 88})
-        if (const E* e = at(slot); e && (e->attack == ModelAttackEnum::MODELATTACK[24] ||
-                                         e->attack == ModelAttackEnum::MODELATTACK[18]))
+        if (const E* e = at(slot); e && (e->attack == ModelAttackEnum::MODELATTACK[24] || e->attack == ModelAttackEnum::MODELATTACK[18]))
             c.problem("ModelEquipementEnum: position " + std::to_string(slot) +
                       " must not attack with slot 24 or 18, or the demon transformation repeats");
     for (int slot : {86, 87})
-        c.equipmentSlot(
-            slot, "a weapon with attack slot 23",
-            is(slot, E::TYPE_WEAPON, anyGenre) && at(slot)->attack == ModelAttackEnum::MODELATTACK[23]);
+        c.equipmentSlot(slot, "a weapon with attack slot 23",
+                        is(slot, E::TYPE_WEAPON, anyGenre) && at(slot)->attack == ModelAttackEnum::MODELATTACK[23]);
     for (int slot : {107, 108, 111})
         c.equipmentSlot(slot, "a weapon on the reload cycle (reload time above 0)",
                         is(slot, E::TYPE_WEAPON, anyGenre) && at(slot)->get_reloadTime() > 0);
@@ -183,8 +170,7 @@ void checkTexts(Checker& c) {
     }
     ids.erase("");
     ids.erase("-");
-    for (int language :
-         {KV_TextFactory::LANGUAGE_EN, KV_TextFactory::LANGUAGE_CN, KV_TextFactory::LANGUAGE_TW}) {
+    for (int language : {KV_TextFactory::LANGUAGE_EN, KV_TextFactory::LANGUAGE_CN, KV_TextFactory::LANGUAGE_TW}) {
         const std::string file = KV_TextFactory::FileForLanguage(language);
         std::string error;
         const engine::PlistValue texts = engine::PlistReader::readDictionary(file, &error);
@@ -206,8 +192,7 @@ void checkTexts(Checker& c) {
 
 void checkCampaign(Checker& c) {
     const engine::PlistValue& defs = Singleton<DataPool>::instance().definitions;
-    for (const auto& [key, capacity] :
-         {std::pair<const char*, int>{"CampaignEnum_main", 20}, {"CampaignEnum_branch", 30}}) {
+    for (const auto& [key, capacity] : {std::pair<const char*, int>{"CampaignEnum_main", 20}, {"CampaignEnum_branch", 30}}) {
         const engine::PlistValue& line = defs.get(key);
         const int chapters = _ToInt(line.textOf("chapterCount"));
         if (chapters < 1 || chapters > capacity)
@@ -224,14 +209,11 @@ void checkCampaign(Checker& c) {
             if (listed != own)
                 c.problem(where + ": the line lists " + std::to_string(listed) + " stages, the chapter " +
                           std::to_string(own));
-            if (own < 1 || own > 100)
-                c.problem(where + ": " + std::to_string(own) + " stages is outside 1..100");
+            if (own < 1 || own > 100) c.problem(where + ": " + std::to_string(own) + " stages is outside 1..100");
             for (int s = 1; s <= std::min(own, 100); ++s) {
                 std::vector<std::string> g;
                 split(chapter.get(std::to_string(s)).textOf("gatherInfo"), "#", g);
-                if (g.size() < 8)
-                    c.problem(where + " stage " + std::to_string(s) +
-                              ": gatherInfo has fewer than 8 positions");
+                if (g.size() < 8) c.problem(where + " stage " + std::to_string(s) + ": gatherInfo has fewer than 8 positions");
             }
         }
     }
@@ -239,10 +221,8 @@ void checkCampaign(Checker& c) {
 
 std::size_t equipmentRecords() {
     std::size_t n = 0;
-    for (const engine::PlistValue& record : Singleton<DataPool>::instance()
-                                                .definitions.get("ModelEquipementEnum")
-                                                .get("equipments")
-                                                .elements()) {
+    for (const engine::PlistValue& record :
+         Singleton<DataPool>::instance().definitions.get("ModelEquipementEnum").get("equipments").elements()) {
         if (!record.isDict()) break;
         ++n;
     }
@@ -300,8 +280,7 @@ DataReport DataChecker::run() {
         std::set<int> seen;
         for (const auto& e : ModelEquipementEnum::ALL)
             if (!seen.insert(e->id).second)
-                c.problem("ModelEquipementEnum: id " + std::to_string(e->id) +
-                          " is used twice; look-ups find the first");
+                c.problem("ModelEquipementEnum: id " + std::to_string(e->id) + " is used twice; look-ups find the first");
     }
     checkEquipmentReferences(c);
     checkFixedSlots(c);
