@@ -6,6 +6,7 @@
 #include "DataCheckCommand.h"
 #include "KvOptions.h"
 #include "PlayCommand.h"
+#include "SimCommand.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"kv: run, check and play the game from the command line"};
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     addBattleCommand(app, options, exitCode);
     addDataCommand(app, options, exitCode);
     addPlayCommand(app, options, exitCode);
+    addSimCommand(app, options, exitCode);
 
     try {
         app.parse(argc, argv);
