@@ -717,7 +717,13 @@ void KV_Actor::CheckOffsetUnit() {
 
 void KV_Actor::applyFigureScale() {
     if (!view) return;
-    const float s = BASE_SCALE - (getPositionY() / kDepthSpan) * kDepthShrink;
+    // The scale follows the height alone: unchanged while the figure keeps its height.
+    const float y = getPositionY();
+    if (scaledForY && y == scaledY && view->GetArmScaleY() == scaledScale) return;
+    const float s = BASE_SCALE - (y / kDepthSpan) * kDepthShrink;
+    scaledForY = true;
+    scaledY = y;
+    scaledScale = s;
     view->SetArmScale(s);
     if (team == BattleGlobal::TEAM2) view->SetArmScaleX(-s);
 }

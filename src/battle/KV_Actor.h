@@ -202,4 +202,6 @@ private:
     engine::Vec2 meleeEffectPoint;
     engine::RefPtr<engine::Sprite> casterSideEffect;
     bool afterDeadDone = false;
+    bool scaledForY = false;
+    float scaledY = 0, scaledScale = 0;
 };
