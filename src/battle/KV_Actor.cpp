@@ -1085,6 +1085,9 @@ void KV_Actor::StopAndUnlink() {
     target = nullptr;
     effects = nullptr;
     pendingMoves = 0;
+    // Effect sprites still playing on the field call back into nothing.
+    displayLayer = nullptr;
+    unlinked = true;
 }
 
 // ---- effect hooks -------------------------------------------------------------------------------
@@ -1221,7 +1224,7 @@ void KV_Actor::CreateMeleeEffect(engine::Node* /*node*/, void* /*data*/) {
         casterSideEffect->removeFromParent();
         casterSideEffect = nullptr;
     }
-    if (!projectileEffect) return;
+    if (!projectileEffect || unlinked) return;
     const BattleGlobal& global = BattleGlobal::instance();
     playEffectAt(projectileEffect->effectAnimId, meleeEffectPoint, projectileEffect->ap, global.effectScale,
                  kEffectZ, 0.8f, team == BattleGlobal::TEAM2);
@@ -1351,7 +1354,8 @@ void KV_Actor::transformDemonWarrior() {
 
 void KV_Actor::rebuildAfterTransform() {
     MetaPlayerEquipement* loadout = Loadout();
-    if (!loadout) return;
+    // A battle already released leaves the figure as it is.
+    if (!loadout || unlinked) return;
     RoundManager* r = round();
     // The old effects go; their auras are not taken back, as the game has it.
     effects = engine::adopt(
