@@ -19,7 +19,9 @@ void split(std::string_view text, std::string_view separator, std::vector<std::s
 // empty or non-numeric text. Values beyond 32 bits are clamped rather than wrapped.
 int _ToInt(std::string_view text);
 // The same reading, under the name the record decoders use for pieces of a larger text.
-int leadingInt(std::string_view text);
+inline int leadingInt(std::string_view text) {
+    return _ToInt(text);
+}
 
 // Appends value in decimal, as std::to_string writes it.
 void appendInt(std::string& out, long long value);

@@ -5,6 +5,7 @@
 #include "definitions/DefinitionText.h"
 #include "definitions/MetaSquadSpeedEnum.h"
 #include "definitions/TextCutter.h"
+#include "definitions/TextWriter.h"
 #include "model/KV_MetaArmy.h"
 #include "model/MetaShadow.h"
 
@@ -146,14 +147,15 @@ std::string KV_MetaSquad::Encode() const {
 }
 
 void KV_MetaSquad::appendEncoded(std::string& out) const {
-    appendInt(out, id);
-    out += SEPARATOR;
-    appendInt(out, column);
-    out += SEPARATOR;
-    appendInt(out, speed->id);
-    out += SEPARATOR;
+    TextWriter w(out, (3 + CELL_COUNT) * (TextWriter::INT_ROOM + SEPARATOR.size()));
+    w.putInt(id);
+    w.put(SEPARATOR);
+    w.putInt(column);
+    w.put(SEPARATOR);
+    w.putInt(speed->id);
+    w.put(SEPARATOR);
     for (const auto& cell : cells) {
-        appendInt(out, cell->id);
-        out += SEPARATOR;
+        w.putInt(cell->id);
+        w.put(SEPARATOR);
     }
 }

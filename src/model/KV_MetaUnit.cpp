@@ -6,6 +6,7 @@
 #include "definitions/ModelAnimEnum.h"
 #include "definitions/ModelEquipementEnum.h"
 #include "definitions/TextCutter.h"
+#include "definitions/TextWriter.h"
 
 namespace {
 // Made once: every cell of every squad is a unit and asks for the name.
@@ -76,14 +77,17 @@ std::string KV_MetaUnit::Encode() const {
 }
 
 void KV_MetaUnit::appendEncoded(std::string& out) const {
-    appendInt(out, id);
-    out += SEPARATOR;
-    out += name;
-    out += SEPARATOR;
-    appendInt(out, availableCount);
-    out += SEPARATOR;
-    appendInt(out, builtCount);
-    out += SEPARATOR;
+    {
+        TextWriter w(out, 3 * TextWriter::INT_ROOM + name.size() + 4 * SEPARATOR.size());
+        w.putInt(id);
+        w.put(SEPARATOR);
+        w.put(name);
+        w.put(SEPARATOR);
+        w.putInt(availableCount);
+        w.put(SEPARATOR);
+        w.putInt(builtCount);
+        w.put(SEPARATOR);
+    }
     loadout->appendEncoded(out);
 }
 
