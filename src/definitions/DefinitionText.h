@@ -23,6 +23,34 @@ inline int leadingInt(std::string_view text) {
     return _ToInt(text);
 }
 
+// The fast lane of the record readers, for texts as the server writes them: numbers and tags only.
+// A reader takes its fields one by one and falls back to the general cut at the first surprise, so
+// only what both readings agree on goes this way. takePlainInt reads a plain number (an optional '-'
+// and one to nine digits, which no clamping or blank can change) off the front of text; takeTag
+// drops tag off the front. Both leave text as it was and give false when it does not start so. A tag
+// holding no digit and no '-' is never followed by a character of its own in such a text, so the
+// general cut would skip none there.
+inline bool takePlainInt(std::string_view& text, int& value) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    const char* const first = p;
+    int magnitude = 0;
+    while (p < end && p - first < 9 && *p >= '0' && *p <= '9') magnitude = magnitude * 10 + (*p++ - '0');
+    if (p == first || (p < end && *p >= '0' && *p <= '9')) return false;
+    value = negative ? -magnitude : magnitude;
+    text.remove_prefix(static_cast<std::size_t>(p - text.data()));
+    return true;
+}
+inline bool takeTag(std::string_view& text, std::string_view tag) {
+    if (text.size() < tag.size()) return false;
+    for (std::size_t i = 0; i < tag.size(); ++i)
+        if (text[i] != tag[i]) return false;
+    text.remove_prefix(tag.size());
+    return true;
+}
+
 // Appends value in decimal, as std::to_string writes it.
 void appendInt(std::string& out, long long value);
 

@@ -158,7 +158,9 @@ void KV_MetaArmy::Decode(const std::string& text) {
     const std::size_t units =
         UNIT_COUNT < count ? static_cast<std::size_t>(std::max(0, leadingInt(fields[UNIT_COUNT]))) : 0;
     for (std::size_t k = 0; k < units && FIRST_UNIT + k < count; ++k) {
-        engine::RefPtr<KV_MetaUnit> unit = engine::adopt(new KV_MetaUnit(KV_MetaUnit::ID_EMPTY));
+        // Nameless: the record gives the name.
+        engine::RefPtr<KV_MetaUnit> unit =
+            engine::adopt(new KV_MetaUnit(KV_MetaUnit::ID_EMPTY, std::string()));
         unit->decodeText(fields[FIRST_UNIT + k], creatureInventory, otherInventory);
         unitInventory.push_back(unit);
     }

@@ -1,6 +1,7 @@
 #include "model/KV_MetaSquad.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "definitions/DefinitionText.h"
 #include "definitions/MetaSquadSpeedEnum.h"
@@ -20,7 +21,8 @@ MetaSquadSpeed* holdSpeed() {
 
 KV_MetaSquad::KV_MetaSquad(int id, KV_MetaArmy* army, int column)
     : column(column), id(id), speed(holdSpeed()), army(army) {
-    for (auto& cell : cells) cell = engine::adopt(new KV_MetaUnit(KV_MetaUnit::ID_EMPTY));
+    const std::string name = KV_MetaUnit::DefaultName();
+    for (auto& cell : cells) cell = engine::adopt(new KV_MetaUnit(KV_MetaUnit::ID_EMPTY, name));
 }
 
 KV_MetaSquad::~KV_MetaSquad() = default;
@@ -59,6 +61,12 @@ bool KV_MetaSquad::CanAddUnit(const GridPos& pos, const KV_MetaUnit* unit) const
 }
 
 bool KV_MetaSquad::AddUnit(const GridPos& pos, const KV_MetaUnit* unit) {
+    std::optional<std::string> coverName;
+    return placeUnit(pos, unit, coverName);
+}
+
+bool KV_MetaSquad::placeUnit(const GridPos& pos, const KV_MetaUnit* unit,
+                             std::optional<std::string>& coverName) {
     if (!CanAddUnit(pos, unit)) return false;
     const int width = unit->loadout->get_largeur();
     const int height = unit->loadout->get_hauteur();
@@ -70,7 +78,9 @@ bool KV_MetaSquad::AddUnit(const GridPos& pos, const KV_MetaUnit* unit) {
     for (int j = 0; j < width; ++j)
         for (int k = 0; k < height; ++k) {
             auto& cell = cells[static_cast<std::size_t>((pos.x - j) * ROWS + pos.y + k)];
-            if (cell->id == KV_MetaUnit::ID_EMPTY) cell = engine::adopt<KV_MetaUnit>(new MetaShadow(anchor));
+            if (cell->id != KV_MetaUnit::ID_EMPTY) continue;
+            if (!coverName) coverName = KV_MetaUnit::DefaultName();
+            cell = engine::adopt<KV_MetaUnit>(new MetaShadow(anchor, *coverName));
         }
     return true;
 }
@@ -124,20 +134,48 @@ void KV_MetaSquad::Decode(const std::string& text) {
     decodeText(text);
 }
 
+namespace {
+constexpr int kSquadFields = FIRST_CELL + KV_MetaSquad::CELL_COUNT;
+
+// "id[S]column[S]speed[S]cell 0[S]...[S]cell 17[S]" with plain numbers and nothing else, the last tag
+// optional, as the server writes every squad.
+bool readPlainSquad(std::string_view text, int (&values)[kSquadFields]) {
+    for (int& value : values)
+        if (!takePlainInt(text, value) || (!takeTag(text, KV_MetaSquad::SEPARATOR) && !text.empty()))
+            return false;
+    return text.empty();
+}
+}  // namespace
+
 void KV_MetaSquad::decodeText(std::string_view text) {
+    int values[kSquadFields];
+    if (readPlainSquad(text, values)) {
+        id = values[ID];
+        column = values[COLUMN];
+        speed = MetaSquadSpeedEnum::GetFromId(values[SPEED]);
+        if (army) {
+            std::optional<std::string> coverName;
+            for (int i = 0; i < CELL_COUNT; ++i) placeNamedUnit(i, values[FIRST_CELL + i], coverName);
+        }
+        return;
+    }
     TextCutter fields(text, SEPARATOR);
     std::string_view piece;
     if (fields.next(piece)) id = leadingInt(piece);
     if (fields.next(piece)) column = leadingInt(piece);
     if (fields.next(piece)) speed = MetaSquadSpeedEnum::GetFromId(leadingInt(piece));
     if (!army) return;
-    for (int i = 0; i < CELL_COUNT && fields.next(piece); ++i) {
-        const int unitId = leadingInt(piece);
-        // Empty and covered cells name no unit type, whatever ids a unit text may carry.
-        if (unitId < 0) continue;
-        for (const auto& unit : army->unitInventory)
-            if (unit && unit->id == unitId) army->AddUnitToArmyDecode(GetPosInSquad(i), unit.get(), this);
-    }
+    std::optional<std::string> coverName;
+    for (int i = 0; i < CELL_COUNT && fields.next(piece); ++i)
+        placeNamedUnit(i, leadingInt(piece), coverName);
+}
+
+void KV_MetaSquad::placeNamedUnit(int i, int unitId, std::optional<std::string>& coverName) {
+    // Empty and covered cells name no unit type, whatever ids a unit text may carry.
+    if (unitId < 0) return;
+    // Placed as the army places a decoded unit; the covered cells' name is looked up once a squad.
+    for (const auto& unit : army->unitInventory)
+        if (unit && unit->id == unitId) placeUnit(GetPosInSquad(i), unit.get(), coverName);
 }
 
 std::string KV_MetaSquad::Encode() const {

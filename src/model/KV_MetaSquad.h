@@ -4,6 +4,7 @@
 // unit, and the other cells of its footprint hold covered-cell markers. A unit w wide and h high
 // anchored at (x, y) covers the columns x - w + 1 to x and the rows y to y + h - 1.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,5 +67,9 @@ public:
 
 private:
     static bool inSquad(int x, int y) { return x >= 0 && x < COLUMNS && y >= 0 && y < ROWS; }
+    // AddUnit, naming the covered cells with coverName, looked up on the first one that needs it.
+    bool placeUnit(const GridPos& pos, const KV_MetaUnit* unit, std::optional<std::string>& coverName);
+    // Places every unit type of the army with the id at cell i, as a decoded cell asks.
+    void placeNamedUnit(int i, int unitId, std::optional<std::string>& coverName);
     bool isEmptyAt(int x, int y) const;
 };

@@ -1,5 +1,7 @@
 #include "model/KV_MetaUnit.h"
 
+#include <utility>
+
 #include "app/KV_TextFactory.h"
 #include "definitions/DefinitionText.h"
 #include "definitions/MetaSquadSpeedEnum.h"
@@ -18,17 +20,23 @@ MetaSquadSpeed* holdSpeed() {
 }
 }  // namespace
 
-KV_MetaUnit::KV_MetaUnit(int id)
+KV_MetaUnit::KV_MetaUnit(int id) : KV_MetaUnit(id, DefaultName()) {}
+
+KV_MetaUnit::KV_MetaUnit(int id, std::string name)
     : position(-1, -1),
       id(id),
       availableCount(0),
       builtCount(0),
-      name(KV_TextFactory::GetMsg(kDefaultNameId)),
+      name(std::move(name)),
       speed(holdSpeed()),
       animSet(ModelAnimEnum::GetFromSlot(0)),
       loadout(engine::adopt(new MetaPlayerEquipement())) {}
 
 KV_MetaUnit::~KV_MetaUnit() = default;
+
+std::string KV_MetaUnit::DefaultName() {
+    return KV_TextFactory::GetMsg(kDefaultNameId);
+}
 
 void KV_MetaUnit::Copy(const KV_MetaUnit& other) {
     id = other.id;

@@ -276,12 +276,33 @@ void MetaPlayerEquipement::Decode(const std::string& text) {
     decodeText(text);
 }
 
+namespace {
+// "q[M]id[PE]q[M]id[PE]q[M]id[PE]q[M]id[PE]q[M]id" with plain numbers and nothing else, as the server
+// writes every loadout, into quantity and id pairs.
+bool readPlainLoadout(std::string_view text, int (&values)[2 * MetaPlayerEquipement::SLOT_COUNT]) {
+    for (int slot = 0; slot < MetaPlayerEquipement::SLOT_COUNT; ++slot) {
+        if (slot > 0 && !takeTag(text, MetaPlayerEquipement::SEPARATOR)) return false;
+        if (!takePlainInt(text, values[2 * slot]) || !takeTag(text, MetaEquipement::SEPARATOR) ||
+            !takePlainInt(text, values[2 * slot + 1]))
+            return false;
+    }
+    return text.empty();
+}
+}  // namespace
+
 void MetaPlayerEquipement::decodeText(std::string_view text) {
-    TextCutter fields(text, SEPARATOR);
-    for (Slot* slot : {&creatureEquip, &weaponEquip, &shieldEquip, &armorEquip, &specialEquip}) {
-        TextCutter item(fields.nextOrEmpty(), MetaEquipement::SEPARATOR);
-        const int quantity = leadingInt(item.nextOrEmpty());
-        assign(*slot, quantity, ModelEquipementEnum::GetFromId(leadingInt(item.nextOrEmpty())));
+    Slot* const slots[] = {&creatureEquip, &weaponEquip, &shieldEquip, &armorEquip, &specialEquip};
+    int values[2 * SLOT_COUNT];
+    if (readPlainLoadout(text, values)) {
+        for (int slot = 0; slot < SLOT_COUNT; ++slot)
+            assign(*slots[slot], values[2 * slot], ModelEquipementEnum::GetFromId(values[2 * slot + 1]));
+    } else {
+        TextCutter fields(text, SEPARATOR);
+        for (Slot* slot : slots) {
+            TextCutter item(fields.nextOrEmpty(), MetaEquipement::SEPARATOR);
+            const int quantity = leadingInt(item.nextOrEmpty());
+            assign(*slot, quantity, ModelEquipementEnum::GetFromId(leadingInt(item.nextOrEmpty())));
+        }
     }
     refreshStats();
 }
