@@ -36,18 +36,26 @@ inline bool takePlainInt(std::string_view& text, int& value) {
     const bool negative = p < end && *p == '-';
     if (negative) ++p;
     const char* const first = p;
+    const char* const limit = end - p > 9 ? p + 9 : end;
     int magnitude = 0;
-    while (p < end && p - first < 9 && *p >= '0' && *p <= '9') magnitude = magnitude * 10 + (*p++ - '0');
-    if (p == first || (p < end && *p >= '0' && *p <= '9')) return false;
+    for (; p < limit; ++p) {
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
+        if (digit > 9) break;
+        magnitude = magnitude * 10 + static_cast<int>(digit);
+    }
+    if (p == first || (p < end && static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0' <= 9))
+        return false;
     value = negative ? -magnitude : magnitude;
     text.remove_prefix(static_cast<std::size_t>(p - text.data()));
     return true;
 }
 inline bool takeTag(std::string_view& text, std::string_view tag) {
-    if (text.size() < tag.size()) return false;
-    for (std::size_t i = 0; i < tag.size(); ++i)
+    const std::size_t n = tag.size();
+    if (text.size() < n) return false;
+    // Tags are three or four characters: no library call.
+    for (std::size_t i = 0; i < n; ++i)
         if (text[i] != tag[i]) return false;
-    text.remove_prefix(tag.size());
+    text.remove_prefix(n);
     return true;
 }
 

@@ -46,9 +46,12 @@ bool KV_MetaSquad::isEmptyAt(int x, int y) const {
 }
 
 bool KV_MetaSquad::CanAddUnit(const GridPos& pos, const KV_MetaUnit* unit) const {
-    if (!unit || !inSquad(pos.x, pos.y)) return false;
-    const int width = unit->loadout->get_largeur();
-    const int height = unit->loadout->get_hauteur();
+    if (!unit) return false;
+    return fits(pos, unit->loadout->get_largeur(), unit->loadout->get_hauteur());
+}
+
+bool KV_MetaSquad::fits(const GridPos& pos, int width, int height) const {
+    if (!inSquad(pos.x, pos.y)) return false;
     for (int i = 0; i < width; ++i) {
         const int x = pos.x - i;
         if (x < 0 || !isEmptyAt(x, pos.y)) return false;
@@ -67,9 +70,10 @@ bool KV_MetaSquad::AddUnit(const GridPos& pos, const KV_MetaUnit* unit) {
 
 bool KV_MetaSquad::placeUnit(const GridPos& pos, const KV_MetaUnit* unit,
                              std::optional<std::string>& coverName) {
-    if (!CanAddUnit(pos, unit)) return false;
+    if (!unit) return false;
     const int width = unit->loadout->get_largeur();
     const int height = unit->loadout->get_hauteur();
+    if (!fits(pos, width, height)) return false;
     const int anchor = pos.x * ROWS + pos.y;
     KV_MetaUnit* anchorCell = cells[static_cast<std::size_t>(anchor)].get();
     anchorCell->Copy(*unit);
@@ -149,33 +153,34 @@ bool readPlainSquad(std::string_view text, int (&values)[kSquadFields]) {
 
 void KV_MetaSquad::decodeText(std::string_view text) {
     int values[kSquadFields];
+    int cellCount = CELL_COUNT;
     if (readPlainSquad(text, values)) {
         id = values[ID];
         column = values[COLUMN];
         speed = MetaSquadSpeedEnum::GetFromId(values[SPEED]);
-        if (army) {
-            std::optional<std::string> coverName;
-            for (int i = 0; i < CELL_COUNT; ++i) placeNamedUnit(i, values[FIRST_CELL + i], coverName);
-        }
-        return;
+    } else {
+        TextCutter fields(text, SEPARATOR);
+        std::string_view piece;
+        if (fields.next(piece)) id = leadingInt(piece);
+        if (fields.next(piece)) column = leadingInt(piece);
+        if (fields.next(piece)) speed = MetaSquadSpeedEnum::GetFromId(leadingInt(piece));
+        cellCount = 0;
+        while (cellCount < CELL_COUNT && fields.next(piece))
+            values[FIRST_CELL + cellCount++] = leadingInt(piece);
     }
-    TextCutter fields(text, SEPARATOR);
-    std::string_view piece;
-    if (fields.next(piece)) id = leadingInt(piece);
-    if (fields.next(piece)) column = leadingInt(piece);
-    if (fields.next(piece)) speed = MetaSquadSpeedEnum::GetFromId(leadingInt(piece));
-    if (!army) return;
-    std::optional<std::string> coverName;
-    for (int i = 0; i < CELL_COUNT && fields.next(piece); ++i)
-        placeNamedUnit(i, leadingInt(piece), coverName);
+    if (army) placeNamedUnits(values + FIRST_CELL, cellCount);
 }
 
-void KV_MetaSquad::placeNamedUnit(int i, int unitId, std::optional<std::string>& coverName) {
-    // Empty and covered cells name no unit type, whatever ids a unit text may carry.
-    if (unitId < 0) return;
-    // Placed as the army places a decoded unit; the covered cells' name is looked up once a squad.
-    for (const auto& unit : army->unitInventory)
-        if (unit && unit->id == unitId) placeUnit(GetPosInSquad(i), unit.get(), coverName);
+void KV_MetaSquad::placeNamedUnits(const int* unitIds, int count) {
+    std::optional<std::string> coverName;
+    for (int i = 0; i < count; ++i) {
+        const int unitId = unitIds[i];
+        // Empty and covered cells name no unit type, whatever ids a unit text may carry.
+        if (unitId < 0) continue;
+        // Placed as the army places a decoded unit; the covered cells' name is looked up once.
+        for (const auto& unit : army->unitInventory)
+            if (unit && unit->id == unitId) placeUnit(GetPosInSquad(i), unit.get(), coverName);
+    }
 }
 
 std::string KV_MetaSquad::Encode() const {

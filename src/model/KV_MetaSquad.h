@@ -69,7 +69,8 @@ private:
     static bool inSquad(int x, int y) { return x >= 0 && x < COLUMNS && y >= 0 && y < ROWS; }
     // AddUnit, naming the covered cells with coverName, looked up on the first one that needs it.
     bool placeUnit(const GridPos& pos, const KV_MetaUnit* unit, std::optional<std::string>& coverName);
-    // Places every unit type of the army with the id at cell i, as a decoded cell asks.
-    void placeNamedUnit(int i, int unitId, std::optional<std::string>& coverName);
+    // Places at cells 0 to count - 1 every unit type of the army with the id the cell names.
+    void placeNamedUnits(const int* unitIds, int count);
+    bool fits(const GridPos& pos, int width, int height) const;
     bool isEmptyAt(int x, int y) const;
 };
