@@ -52,11 +52,20 @@ inline bool takePlainInt(std::string_view& text, int& value) {
 inline bool takeTag(std::string_view& text, std::string_view tag) {
     const std::size_t n = tag.size();
     if (text.size() < n) return false;
-    // Tags are three or four characters: no library call.
-    for (std::size_t i = 0; i < n; ++i)
-        if (text[i] != tag[i]) return false;
-    text.remove_prefix(n);
-    return true;
+    const char* const t = text.data();
+    const char* const g = tag.data();
+    // The record tags are three or four characters: compared whole, without a library call.
+    bool same;
+    if (n == 3) {
+        same = t[0] == g[0] && t[1] == g[1] && t[2] == g[2];
+    } else if (n == 4) {
+        same = t[0] == g[0] && t[1] == g[1] && t[2] == g[2] && t[3] == g[3];
+    } else {
+        same = true;
+        for (std::size_t i = 0; same && i < n; ++i) same = t[i] == g[i];
+    }
+    if (same) text.remove_prefix(n);
+    return same;
 }
 
 // Appends value in decimal, as std::to_string writes it.

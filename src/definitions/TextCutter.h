@@ -36,17 +36,18 @@ public:
         return next(piece) ? piece : std::string_view();
     }
 
-private:
-    std::size_t find() const {
-        const std::size_t n = separator_.size();
-        if (n == 0 || text_.size() - pos_ < n) return std::string_view::npos;
+    // The first whole occurrence of separator in text at or after pos, or npos; none for an empty
+    // separator.
+    static std::size_t find(std::string_view text, std::string_view separator, std::size_t pos) {
+        const std::size_t n = separator.size();
+        if (n == 0 || pos > text.size() || text.size() - pos < n) return std::string_view::npos;
         // The tags are a bracketed word ("[U]", "[PE]"): their brackets stand every few characters in
         // a record, the letters after them rarely, so the scan jumps from letter to letter.
         const std::size_t key = n > 1 ? 1 : 0;
-        const char* const s = text_.data();
-        const char* at = s + pos_ + key;
-        const char* const last = s + (text_.size() - n) + key;  // the key of the last place a tag fits
-        const char k = separator_[key];
+        const char* const s = text.data();
+        const char* at = s + pos + key;
+        const char* const last = s + (text.size() - n) + key;  // the key of the last place a tag fits
+        const char k = separator[key];
         while (at <= last) {
             // An item or a number is a few characters: a library call only pays on the long runs.
             if (last - at < 32) {
@@ -58,12 +59,15 @@ private:
             }
             const char* const start = at - key;
             std::size_t i = 0;
-            while (i < n && start[i] == separator_[i]) ++i;
+            while (i < n && start[i] == separator[i]) ++i;
             if (i == n) return static_cast<std::size_t>(start - s);
             ++at;
         }
         return std::string_view::npos;
     }
+
+private:
+    std::size_t find() const { return find(text_, separator_, pos_); }
     bool inSeparator(char c) const {
         for (const char s : separator_)
             if (s == c) return true;

@@ -54,14 +54,55 @@ void KV_MetaUnit::Decode(const std::string& text, const Inventory& creatureInven
     decodeText(text, creatureInventory, otherInventory);
 }
 
+namespace {
+struct PlainUnit {
+    int id, available, built;
+    std::string_view name, loadout;
+};
+
+// Whether the cut would skip nothing at the front of a piece of text.
+bool startsClear(std::string_view text, std::string_view tag) {
+    return text.empty() || tag.find(text.front()) == std::string_view::npos;
+}
+
+// "id[U]name[U]available[U]built[U]loadout" as the server writes it: plain numbers, and a name and a
+// loadout that start with no character of the tag and hold no tag.
+bool readPlainUnit(std::string_view text, PlainUnit& unit) {
+    const std::string_view tag = KV_MetaUnit::SEPARATOR;
+    if (!takePlainInt(text, unit.id) || !takeTag(text, tag)) return false;
+    const std::size_t nameEnd = TextCutter::find(text, tag, 0);
+    if (nameEnd == std::string_view::npos || nameEnd == 0 || !startsClear(text, tag)) return false;
+    unit.name = text.substr(0, nameEnd);
+    text.remove_prefix(nameEnd + tag.size());
+    if (!takePlainInt(text, unit.available) || !takeTag(text, tag) || !takePlainInt(text, unit.built))
+        return false;
+    unit.loadout = {};
+    if (text.empty()) return true;
+    if (!takeTag(text, tag) || !startsClear(text, tag) ||
+        TextCutter::find(text, tag, 0) != std::string_view::npos)
+        return false;
+    unit.loadout = text;
+    return true;
+}
+}  // namespace
+
 void KV_MetaUnit::decodeText(std::string_view text, const Inventory& creatureInventory,
                              const Inventory& otherInventory) {
-    TextCutter fields(text, SEPARATOR);
-    id = leadingInt(fields.nextOrEmpty());
-    name = fields.nextOrEmpty();
-    availableCount = leadingInt(fields.nextOrEmpty());
-    builtCount = leadingInt(fields.nextOrEmpty());
-    loadout->decodeText(fields.nextOrEmpty());
+    PlainUnit plain;
+    if (readPlainUnit(text, plain)) {
+        id = plain.id;
+        name = plain.name;
+        availableCount = plain.available;
+        builtCount = plain.built;
+        loadout->decodeText(plain.loadout);
+    } else {
+        TextCutter fields(text, SEPARATOR);
+        id = leadingInt(fields.nextOrEmpty());
+        name = fields.nextOrEmpty();
+        availableCount = leadingInt(fields.nextOrEmpty());
+        builtCount = leadingInt(fields.nextOrEmpty());
+        loadout->decodeText(fields.nextOrEmpty());
+    }
 
     // Read through the definitions, so that a slot left empty stays unmade.
     MetaPlayerEquipement& equipment = *loadout;
