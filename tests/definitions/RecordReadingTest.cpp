@@ -109,6 +109,40 @@ TEST_F(RecordReading, SquadsReadEveryFormAsTheCutRulesSay) {
     }
 }
 
+TEST_F(RecordReading, UnitsReadEveryFormAsTheCutRulesSay) {
+    struct Case {
+        std::string text;
+        int id;
+        std::string name;
+        int available, built;
+        Slots slots;
+    };
+    constexpr Slots kNone = {{{0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1}}};
+    const Case cases[] = {
+        {"7[U]Guards[U]2[U]5[U]" + kPlain, 7, "Guards", 2, 5, kPlainSlots},
+        {"7[U]Guards[U]2[U]5[U]" + kPlain + "[U]9", 7, "Guards", 2, 5, kPlainSlots},
+        {"7[U]Guards[U]2[U]5", 7, "Guards", 2, 5, kNone},
+        {"7[U]Guards[U]2[U]5[U]", 7, "Guards", 2, 5, kNone},
+        {" 7[U]Guards[U]+2[U]5[U]" + kPlain, 7, "Guards", 2, 5, kPlainSlots},
+        {"7[U]Gu[ards[U[U]2[U]5[U]" + kPlain, 7, "Gu[ards[U", 2, 5, kPlainSlots},
+        // Tag letters after a tag are skipped, in the name and in the loadout alike.
+        {"7[U]Union[U]2[U]5[U]" + kPlain, 7, "nion", 2, 5, kPlainSlots},
+        // The loadout loses its leading '[', so its first item no longer parts at "[M]".
+        {"7[U]Guards[U]2[U]5[U][M]1001", 7, "Guards", 2, 5, kNone},
+        {"7[U][U]2[U]5", 7, "2", 5, 0, kNone},
+        {"12345678901[U]Guards", 2147483647, "Guards", 0, 0, kNone},
+    };
+    for (const auto& c : cases) {
+        KV_MetaUnit unit(KV_MetaUnit::ID_EMPTY);
+        unit.Decode(c.text, {}, {});
+        EXPECT_EQ(unit.id, c.id) << c.text;
+        EXPECT_EQ(unit.name, c.name) << c.text;
+        EXPECT_EQ(unit.availableCount, c.available) << c.text;
+        EXPECT_EQ(unit.builtCount, c.built) << c.text;
+        EXPECT_EQ(slotsOf(*unit.loadout), c.slots) << c.text;
+    }
+}
+
 TEST_F(RecordReading, ASlotItemHandedOutAfterDecodingIsTheSlotFromThenOn) {
     MetaPlayerEquipement loadout;
     loadout.Decode(kPlain);
