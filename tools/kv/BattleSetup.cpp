@@ -19,6 +19,7 @@
 #include "definitions/ModelCampaignSection.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/SpriteFrameCache.h"
 
 namespace {
 
@@ -77,6 +78,13 @@ SideOutcome sideAtEnd(const RoundManager& round, int team) {
     return out;
 }
 
+// The figures' sheets, as the loading screen adds them: the figures name their pictures by frame.
+void loadFigureSheets() {
+    engine::FileUtils& files = engine::FileUtils::instance();
+    for (const char* sheet : {"misc/bones/SKETCH_ALL.plist", "misc/bones/ASSET_ALL.plist"})
+        if (files.exists(sheet)) engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
+}
+
 }  // namespace
 
 bool BattleSetup::Load(const BattleOptions& options, std::string* error) {
@@ -88,6 +96,7 @@ bool BattleSetup::Load(const BattleOptions& options, std::string* error) {
         return false;
     }
     fast = options.fast;
+    loadFigureSheets();
 
     std::optional<std::string> playerText;
     if (options.player.empty()) {
