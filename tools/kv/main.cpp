@@ -2,9 +2,11 @@
 #include <CLI/CLI.hpp>
 
 #include "ArmyCommand.h"
+#include "BattleCommand.h"
 #include "DataCheckCommand.h"
 #include "KvOptions.h"
 #include "PlayCommand.h"
+#include "SimCommand.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"kv: run, check and play the game from the command line"};
@@ -16,8 +18,10 @@ int main(int argc, char** argv) {
 
     int exitCode = 0;
     addArmyCommand(app, options, exitCode);
+    addBattleCommand(app, options, exitCode);
     addDataCommand(app, options, exitCode);
     addPlayCommand(app, options, exitCode);
+    addSimCommand(app, options, exitCode);
 
     try {
         app.parse(argc, argv);
