@@ -16,7 +16,8 @@ engine::RefPtr<TimedMorphLarva> TimedMorphLarva::copy() const {
 }
 
 void TimedMorphLarva::CastEffect() {
-    if (!owner) return;
+    // A figure grows up once: a growth timer made endless (shortened past its end) finds it grown.
+    if (!owner || !owner->isLarva) return;
     engine::RefPtr<KV_Actor> keep(owner);
     EffectEvent event(owner, *this, id);
     event.Touch(owner, "grows");
