@@ -718,7 +718,13 @@ void KV_Actor::CheckOffsetUnit() {
 
 void KV_Actor::applyFigureScale() {
     if (!view) return;
-    const float s = BASE_SCALE - (getPositionY() / kDepthSpan) * kDepthShrink;
+    // The scale follows the height alone: unchanged while the figure keeps its height.
+    const float y = getPositionY();
+    if (scaledForY && y == scaledY && view->GetArmScaleY() == scaledScale) return;
+    const float s = BASE_SCALE - (y / kDepthSpan) * kDepthShrink;
+    scaledForY = true;
+    scaledY = y;
+    scaledScale = s;
     view->SetArmScale(s);
     if (team == BattleGlobal::TEAM2) view->SetArmScaleX(-s);
 }
@@ -1080,6 +1086,9 @@ void KV_Actor::StopAndUnlink() {
     target = nullptr;
     effects = nullptr;
     pendingMoves = 0;
+    // Effect sprites still playing on the field call back into nothing.
+    displayLayer = nullptr;
+    unlinked = true;
 }
 
 // ---- effect hooks -------------------------------------------------------------------------------
@@ -1216,7 +1225,7 @@ void KV_Actor::CreateMeleeEffect(engine::Node* /*node*/, void* /*data*/) {
         casterSideEffect->removeFromParent();
         casterSideEffect = nullptr;
     }
-    if (!projectileEffect) return;
+    if (!projectileEffect || unlinked) return;
     const BattleGlobal& global = BattleGlobal::instance();
     playEffectAt(projectileEffect->effectAnimId, meleeEffectPoint, projectileEffect->ap, global.effectScale,
                  kEffectZ, 0.8f, team == BattleGlobal::TEAM2);
@@ -1349,7 +1358,8 @@ void KV_Actor::transformDemonWarrior() {
 
 void KV_Actor::rebuildAfterTransform() {
     MetaPlayerEquipement* loadout = Loadout();
-    if (!loadout) return;
+    // A battle already released leaves the figure as it is.
+    if (!loadout || unlinked) return;
     RoundManager* r = round();
     // The old effects go; their auras are not taken back, as the game has it.
     effects = engine::adopt(

@@ -205,4 +205,7 @@ private:
     engine::Vec2 meleeEffectPoint;
     engine::RefPtr<engine::Sprite> casterSideEffect;
     bool afterDeadDone = false;
+    bool unlinked = false;
+    bool scaledForY = false;
+    float scaledY = 0, scaledScale = 0;
 };
