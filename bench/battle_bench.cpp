@@ -3,6 +3,7 @@
 // clock, so turns per second of run time is the speed-up against real time.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include "app/DataPool.h"
@@ -11,9 +12,11 @@
 #include "battle/BattleGlobal.h"
 #include "battle/KV_Actor.h"
 #include "battle/RoundManager.h"
+#include "battle/SummonManager.h"
 #include "definitions/ModelCampaign.h"
 #include "definitions/ModelCampaignEnum.h"
 #include "definitions/ModelCampaignSection.h"
+#include "effects/SpecialEffectManager.h"
 #include "engine/FileUtils.h"
 #include "model/KV_MetaArmy.h"
 #include "model/KV_MetaSquad.h"
@@ -97,5 +100,47 @@ void BM_DeployAndClose(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DeployAndClose)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+namespace {
+
+// The same effect-rich pair fought with its special effects and with every actor's effects taken
+// away after deployment: the cost of the effects is the difference in time per turn.
+void runEffectPair(benchmark::State& state, bool withEffects) {
+    loadContent();
+    engine::RefPtr<KV_MetaArmy> player = fullArmyOf(3, 9);
+    engine::RefPtr<KV_MetaArmy> enemy = fullArmyOf(3, 2);
+    double turns = 0, seconds = 0;
+    long seed = 1;
+    for (auto _ : state) {
+        BattleGlobal::SeedRandom(seed++);
+        BattleDriver driver;
+        driver.Setup(player.get(), enemy.get(), false);
+        if (!withEffects) {
+            for (KV_Actor* a : BattleGlobal::instance().actors)
+                a->effects = engine::adopt(new SpecialEffectManager(a, {}, nullptr));
+            driver.Round()->summonManager->raiseTriggers.clear();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        driver.Start();
+        if (driver.RunToEnd() == RoundManager::RESULT_NONE) state.SkipWithError("the battle did not end");
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        turns += driver.Round()->turnCount;
+        driver.Close();
+    }
+    state.counters["turnsPerBattle"] = turns / static_cast<double>(state.iterations());
+    state.counters["msPerTurn"] = turns > 0 ? 1000 * seconds / turns : 0;
+}
+
+void BM_EffectHeavyArmies(benchmark::State& state) {
+    runEffectPair(state, true);
+}
+BENCHMARK(BM_EffectHeavyArmies)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_EffectHeavyArmiesWithoutEffects(benchmark::State& state) {
+    runEffectPair(state, false);
+}
+BENCHMARK(BM_EffectHeavyArmiesWithoutEffects)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "definitions/ModelProjectileEffect.h"
 #include "definitions/ModelProjectileEffectEnum.h"
 #include "definitions/ModelStatsEnum.h"
+#include "effects/EffectChanges.h"
 #include "effects/SpecialEffectManager.h"
 #include "effects/TimedEffect.h"
 #include "effects/TimedEffectEnum.h"
@@ -1110,8 +1111,8 @@ void KV_Actor::AddSelfDestructTime(int n) {
     if (!effects) return;
     for (const auto& t : effects->timed) {
         if (!TimedEffectEnum::IsSelfDestructTimedEffect(t->id)) continue;
-        t->duration += n;
-        t->countdown += n;
+        t->duration = EffectChanges::Saturate(static_cast<long long>(t->duration) + n);
+        t->countdown = EffectChanges::Saturate(static_cast<long long>(t->countdown) + n);
     }
 }
 
@@ -1119,8 +1120,8 @@ void KV_Actor::ReduceLarvaTime(int n) {
     if (!isLarva || !effects) return;
     for (const auto& t : effects->timed) {
         if (t->name != "TimedMorphLarva") continue;
-        t->duration -= n;
-        t->countdown -= n;
+        t->duration = EffectChanges::Saturate(static_cast<long long>(t->duration) - n);
+        t->countdown = EffectChanges::Saturate(static_cast<long long>(t->countdown) - n);
     }
 }
 
@@ -1276,8 +1277,11 @@ void KV_Actor::PlayMeleeSound() {
 void KV_Actor::createAttackEffect(engine::Node* /*node*/, EffectHitRequest* request) {
     if (!request) return;
     engine::RefPtr<KV_Actor> self(this);
-    if (!targets.empty() && targets.front())
-        playEffectAt(request->animation, targets.front()->getPosition(), request->anchor,
+    const KV_Actor* at = request->playAt   ? request->playAt.get()
+                         : targets.empty() ? nullptr
+                                           : targets.front().get();
+    if (at)
+        playEffectAt(request->animation, at->getPosition(), request->anchor,
                      BattleGlobal::instance().effectScale, kEffectZ, request->displayTime,
                      team == BattleGlobal::TEAM2);
     for (const auto& victim : request->victims)

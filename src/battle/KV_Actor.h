@@ -40,6 +40,9 @@ struct EffectHitRequest {
     engine::RefPtr<MetaStatsList> stats;
     int amount = 0;  // life and maximum life taken by GenerateTimedDefDmg
     float displayTime = 1.0f;
+    // Where createAttackEffect plays its animation: the target struck when the request was made.
+    // Without one it plays at the actor's first target of the moment.
+    engine::RefPtr<KV_Actor> playAt;
 };
 
 class KV_Actor : public engine::Ref {
