@@ -3,6 +3,7 @@
 
 #include "ArmyCommand.h"
 #include "DataCheckCommand.h"
+#include "GameCommand.h"
 #include "KvOptions.h"
 #include "PlayCommand.h"
 #include "ServerCommand.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     addArmyCommand(app, options, exitCode);
     addDataCommand(app, options, exitCode);
+    addGameCommand(app, options, exitCode);
     addPlayCommand(app, options, exitCode);
     addServerCommand(app, options, exitCode);
 
