@@ -8,7 +8,8 @@
 //   wait N                      let N frames pass
 //   wait scene K [SECONDS]      let frames pass until the game shows scene id K
 //   wait widget NAME [SECONDS]  let frames pass until a widget called NAME is visible
-//   type NAME TEXT              type TEXT (the rest of the line) into the text field called NAME
+//   type NAME TEXT              replace the text of the text field called NAME with TEXT (the rest
+//                               of the line), typed
 // The two waits for a state give up after SECONDS of real time (default 10): answers of servers
 // arrive in real time while headless frames run as fast as they can.
 // '#' starts a comment; blank lines are skipped.

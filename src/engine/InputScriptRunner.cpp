@@ -110,8 +110,9 @@ bool InputScriptRunner::play(const InputScript::Command& c, std::string& fault) 
             fault = "no visible text field named \"" + c.name + "\" in the running scene";
             return false;
         }
-        // As the keyboard would: attach, type, detach.
+        // As the keyboard would: attach, clear what the field held, type, detach.
         field->attachWithIME();
+        field->setString("");
         field->insertText(c.text);
         field->detachWithIME();
         frames(1);

@@ -203,6 +203,7 @@ TEST_F(InputScriptPlay, TypeFillsTheNamedTextFieldAsTheKeyboardWould) {
     field->setMaxLength(8);
     std::vector<TextField::EventType> events;
     field->addEventListener([&](TextField*, TextField::EventType e) { events.push_back(e); });
+    field->setString("old");
     window->addWidget(field);
     std::string error;
     ASSERT_TRUE(play("type TextField_Input a b&c=d longer than eight", &error)) << error;

@@ -1,11 +1,13 @@
 #include <httplib.h>
 
 #include "LoginFixture.h"
+#include "app/AppDelegate.h"
 #include "engine/TextField.h"
 #include "net/LoginStorage.h"
 #include "screens/LoginInputLayer.h"
 #include "screens/PublicTopLayer.h"
 #include "screens/RegisterInputLayer.h"
+#include "platform/CZPSDK_Alllistener.h"
 #include "server/Answers.h"
 
 namespace {
@@ -217,6 +219,34 @@ TEST_F(LoginTest, RegistrationFailuresShowWhyAndKeepTheWindow) {
         EXPECT_EQ(layersOf<RegisterInputLayer>(running()).size(), 1u);
         EXPECT_FALSE(engine::UserDefault::instance().hasKey("account"));
     }
+}
+
+// ---- the channel ---------------------------------------------------------------------------------
+
+TEST_F(LoginTest, ChannelLoginIsVerifiedThroughTheRequestChannelAndItsRefusalShown) {
+    // The frame's hooks join the screens' ones, whichever comes first.
+    AppDelegate app;
+    app.applicationDidFinishLaunching();
+    Singleton<KV_TextFactory>::instance().SetLanguage(KV_TextFactory::LANGUAGE_EN);
+    ASSERT_NE(showStartScreen(), nullptr);
+    auto& channel = Singleton<CZPSDK_Alllistener>::instance();
+    channel.onChannelLogin(OVUser("u-81", "Ann", "tok-1", "channel-7", "kv", "c-81", "label"));
+    ASSERT_TRUE(waitForAnswers());
+    step(2);
+    DataPool& pool = DataPool::instance();
+    EXPECT_GT(pool.userId, 0);
+    EXPECT_FALSE(pool.password.empty());  // the account server's password for the game login
+    EXPECT_NE(engine::InputScriptRunner::findVisibleWidget(running(), "Button_Start"), nullptr);
+    std::string error;
+    ASSERT_TRUE(play("tap Button_Start", &error)) << error;
+    ASSERT_TRUE(waitForScene(en_MainMenuScene));
+
+    // An empty token is refused by the account server; its text reaches the message window.
+    ASSERT_NE(showStartScreen(), nullptr);
+    channel.onChannelLogin(OVUser("u-81", "Ann", "", "channel-7", "kv", "c-81", "label"));
+    ASSERT_TRUE(waitForAnswers());
+    step(2);
+    EXPECT_EQ(messages(), std::vector<std::string>{server::Answers::kMalformed});
 }
 
 // ---- the password kept on the device -------------------------------------------------------------
