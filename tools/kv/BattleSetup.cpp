@@ -19,7 +19,7 @@
 #include "definitions/ModelCampaignSection.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "engine/SpriteFrameCache.h"
+#include "presentation/FigureSheets.h"
 
 namespace {
 
@@ -78,13 +78,6 @@ SideOutcome sideAtEnd(const RoundManager& round, int team) {
     return out;
 }
 
-// The figures' sheets, as the loading screen adds them: the figures name their pictures by frame.
-void loadFigureSheets() {
-    engine::FileUtils& files = engine::FileUtils::instance();
-    for (const char* sheet : {"misc/bones/SKETCH_ALL.plist", "misc/bones/ASSET_ALL.plist"})
-        if (files.exists(sheet)) engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
-}
-
 }  // namespace
 
 bool BattleSetup::Load(const BattleOptions& options, std::string* error) {
@@ -96,7 +89,7 @@ bool BattleSetup::Load(const BattleOptions& options, std::string* error) {
         return false;
     }
     fast = options.fast;
-    loadFigureSheets();
+    KVUtils::LoadFigureSheets();
 
     std::optional<std::string> playerText;
     if (options.player.empty()) {

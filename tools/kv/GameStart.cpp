@@ -7,9 +7,9 @@
 #include "app/SceneManager.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/Text.h"
 #include "net/ServerSettings.h"
+#include "presentation/FigureSheets.h"
 #include "screens/GeneralPopWindowLayer.h"
 #include "screens/installScreens.h"
 
@@ -39,9 +39,7 @@ bool startGameAtStartScreen(AppDelegate& app, const KvOptions& options, std::str
         if (error) *error = loadError;
         return false;
     }
-    // The figure sheets the loading screen preloads; the start screen's walkers are drawn from one.
-    for (const char* sheet : {"misc/bones/SKETCH_ALL.plist", "misc/bones/ASSET_ALL.plist"})
-        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
+    KVUtils::LoadFigureSheets();  // the start screen's walkers are drawn from one of them
     SceneManager::getInstance()->changeScene(en_StartGameScene, false, 0, SceneManager::en_FadeBlack);
     engine::Director::instance().stepFrames(1);
     return true;
