@@ -250,7 +250,7 @@ bool SaxTokenizer::readLiteral(const Byte*& q, bool publicId) {
 }
 
 bool SaxTokenizer::readContent() {
-    while (!open_.empty()) {
+    while (depth_ > 0) {
         const Byte* q = plainRun(p_, end_);
         if (q != p_ && !emitText(view(p_, q), p_)) return false;
         p_ = q;
@@ -294,7 +294,7 @@ bool SaxTokenizer::readStartTag() {
     const Byte* start = p_;
     const Byte* q = p_ + 1;
     if (!isNameStart(*q)) return fail(q, *q >= 0x80 ? kNotAscii : kInvalid);
-    while (q < end_ && isNameChar(*q)) ++q;
+    while (q < end_ && kNameBytes[*q]) ++q;
     const std::string_view name = view(start + 1, q);
     attributes_.items.clear();
     attributeNames_.clear();
@@ -328,24 +328,26 @@ bool SaxTokenizer::readStartTag() {
             for (std::size_t j = i + 1; j < names.size(); ++j)
                 if (names[i] == names[j]) return fail(start, "duplicate attribute");
     }
-    if (limits_.maxDepth > 0 && open_.size() + 1 > static_cast<std::size_t>(limits_.maxDepth))
+    if (limits_.maxDepth > 0 && depth_ + 1 > static_cast<std::size_t>(limits_.maxDepth))
         return fail(start, "document nested too deeply");
     p_ = q;
-    name_.assign(name);
-    delegate_.startElement(name_, attributes_);
+    if (depth_ == open_.size()) open_.emplace_back();
+    std::string& opened = open_[depth_];
+    opened.assign(name);
+    delegate_.startElement(opened, attributes_);
     if (!delegateGoesOn(start)) return false;
     if (empty) {
-        delegate_.endElement(name_);
+        delegate_.endElement(opened);
         return delegateGoesOn(start);
     }
-    open_.push_back(name);
+    ++depth_;
     return true;
 }
 
 bool SaxTokenizer::readAttribute(const Byte*& q) {
     const Byte* nameAt = q;
     if (!isNameStart(*q)) return fail(q, *q >= 0x80 ? kNotAscii : kInvalid);
-    while (q < end_ && isNameChar(*q)) ++q;
+    while (q < end_ && kNameBytes[*q]) ++q;
     if (q < end_ && *q >= 0x80) return fail(q, kNotAscii);
     const std::string_view name = view(nameAt, q);
     while (q < end_ && isSpace(*q)) ++q;
@@ -408,18 +410,18 @@ bool SaxTokenizer::readAttribute(const Byte*& q) {
 
 bool SaxTokenizer::readEndTag() {
     const Byte* start = p_;
+    const std::string& name = open_[depth_ - 1];
     const Byte* q = p_ + 2;
-    const Byte* nameAt = q;
-    while (q < end_ && isNameChar(*q)) ++q;
-    if (q == end_) return fail(start, kUnclosed);
-    if (view(nameAt, q) != open_.back()) return fail(start, "mismatched tag");
+    if (left(q) <= name.size()) return fail(start, kUnclosed);
+    if (std::memcmp(q, name.data(), name.size()) != 0 || kNameBytes[q[name.size()]])
+        return fail(start, "mismatched tag");
+    q += name.size();
     while (q < end_ && isSpace(*q)) ++q;
     if (q == end_) return fail(start, kUnclosed);
     if (*q != '>') return fail(q, *q >= 0x80 ? kNotAscii : kInvalid);
     p_ = q + 1;
-    name_.assign(open_.back());
-    open_.pop_back();
-    delegate_.endElement(name_);
+    --depth_;
+    delegate_.endElement(name);
     return delegateGoesOn(start);
 }
 

@@ -65,9 +65,9 @@ private:
     std::string failure_;
     const Byte* failAt_ = nullptr;
 
-    // The names of the open elements, as written in the document.
-    std::vector<std::string_view> open_;
-    std::string name_;
+    // The names of the open elements; the strings stay allocated for the next element at their depth.
+    std::vector<std::string> open_;
+    std::size_t depth_ = 0;
     std::string chars_;
     SaxAttributes attributes_;
     std::vector<std::string_view> attributeNames_;

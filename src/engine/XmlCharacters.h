@@ -44,6 +44,16 @@ inline bool isNameStart(Byte c) {
 inline bool isNameChar(Byte c) {
     return isNameStart(c) || isDigit(c) || c == '-' || c == '.';
 }
+constexpr std::array<bool, 256> makeNameBytes() {
+    std::array<bool, 256> bytes{};
+    for (int c = 0; c < 0x100; ++c)
+        bytes[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                   c == ':' || c == '-' || c == '.';
+    return bytes;
+}
+// isNameChar as a table, for the scanners' inner loops.
+inline constexpr std::array<bool, 256> kNameBytes = makeNameBytes();
+
 inline bool isContinuation(Byte c) {
     return (c & 0xC0) == 0x80;
 }
