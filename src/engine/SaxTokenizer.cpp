@@ -160,7 +160,8 @@ bool SaxTokenizer::readProlog() {
     for (;;) {
         skipSpace();
         if (p_ == end_) return fail(p_, "no element found");
-        if (*p_ != '<') return fail(p_, kInvalid);
+        if (*p_ != '<')
+            return fail(p_, kByteClasses[*p_] == kPlain ? "syntax error" : badCharacter(p_, end_));
         if (left(p_) < 2) return fail(p_, kUnclosed);
         if (at(p_, "<!--")) {
             if (!skipComment()) return false;
@@ -283,6 +284,8 @@ bool SaxTokenizer::readContent() {
                 if (p_ < end_ && *p_ == '\n') ++p_;
                 if (!emitText("\n", start)) return false;
                 break;
+            case kBracket:  // "]]>", which text may not hold
+                return fail(p_ + 2, kInvalid);
             default:
                 return fail(p_, badCharacter(p_, end_));
         }
@@ -317,16 +320,19 @@ bool SaxTokenizer::readStartTag() {
         if (q < end_ && *q != '>' && *q != '/' && !readAttribute(q)) return false;
     }
     // Attribute names are compared once the tag is whole; many of them are sorted first, so that no
-    // tag costs more than n log n.
+    // tag costs more than n log n. The fault is the later of the two.
     std::vector<std::string_view>& names = attributeNames_;
+    const auto later = [](std::string_view a, std::string_view b) {
+        return reinterpret_cast<const Byte*>(std::max(a.data(), b.data()));
+    };
     if (names.size() > 8) {
         std::sort(names.begin(), names.end());
-        if (std::adjacent_find(names.begin(), names.end()) != names.end())
-            return fail(start, "duplicate attribute");
+        const auto twin = std::adjacent_find(names.begin(), names.end());
+        if (twin != names.end()) return fail(later(twin[0], twin[1]), "duplicate attribute");
     } else {
         for (std::size_t i = 0; i < names.size(); ++i)
             for (std::size_t j = i + 1; j < names.size(); ++j)
-                if (names[i] == names[j]) return fail(start, "duplicate attribute");
+                if (names[i] == names[j]) return fail(later(names[i], names[j]), "duplicate attribute");
     }
     if (limits_.maxDepth > 0 && depth_ + 1 > static_cast<std::size_t>(limits_.maxDepth))
         return fail(start, "document nested too deeply");
@@ -414,7 +420,7 @@ bool SaxTokenizer::readEndTag() {
     const Byte* q = p_ + 2;
     if (left(q) <= name.size()) return fail(start, kUnclosed);
     if (std::memcmp(q, name.data(), name.size()) != 0 || kNameBytes[q[name.size()]])
-        return fail(start, "mismatched tag");
+        return fail(start + 2, "mismatched tag");
     q += name.size();
     while (q < end_ && isSpace(*q)) ++q;
     if (q == end_) return fail(start, kUnclosed);
@@ -459,11 +465,10 @@ bool SaxTokenizer::readReference(const Byte*& q, std::string& out) {
 }
 
 bool SaxTokenizer::readCdata() {
-    const Byte* start = p_;
     const Byte* q = p_ + 9;
     const Byte* run = q;
     for (;;) {
-        if (q == end_) return fail(start, "unclosed CDATA section");
+        if (q == end_) return fail(end_, "unclosed CDATA section");
         const Byte c = *q;
         if (c == ']' && at(q, "]]>")) break;
         if (c >= 0x80) {
@@ -498,7 +503,7 @@ bool SaxTokenizer::skipComment() {
                 p_ = q + 3;
                 return true;
             }
-            return fail(q, left(q) < 3 ? kUnclosed : kInvalid);
+            return fail(left(q) < 3 ? start : q + 2, left(q) < 3 ? kUnclosed : kInvalid);
         }
         if (c >= 0x80) {
             const std::size_t n = sequenceLength(q, end_);

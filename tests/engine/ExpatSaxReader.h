@@ -19,8 +19,10 @@
 
 class ExpatSaxReader {
 public:
-    // The events of the document, or nothing when it is refused.
-    static std::optional<SaxEventLog> read(std::string_view document, engine::SaxLimits limits = {}) {
+    // The events of the document, or nothing when it is refused; expat's own report of a document it
+    // finds malformed goes to error (message empty when expat accepted it and a rule above refused it).
+    static std::optional<SaxEventLog> read(std::string_view document, engine::SaxLimits limits = {},
+                                           engine::SaxError* error = nullptr) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(document.data());
         // expat switches to UTF-16 on these openings whatever encoding it was told.
         if (document.size() >= 2 &&
@@ -46,6 +48,11 @@ public:
         XML_SetParamEntityParsing(parser, XML_PARAM_ENTITY_PARSING_NEVER);
         const bool wellFormed =
             XML_Parse(parser, document.data(), static_cast<int>(document.size()), XML_TRUE) == XML_STATUS_OK;
+        if (!wellFormed && !s.refused && error) {
+            error->line = static_cast<int>(XML_GetCurrentLineNumber(parser));
+            error->column = static_cast<int>(XML_GetCurrentColumnNumber(parser)) + 1;
+            error->message = XML_ErrorString(XML_GetErrorCode(parser));
+        }
         XML_ParserFree(parser);
         if (!wellFormed || s.refused) return std::nullopt;
         return std::move(s.log);
