@@ -8,44 +8,13 @@
 #include <vector>
 
 #include "engine/FileUtils.h"
+#include "engine/XmlCharacters.h"
 
 namespace engine {
 
 namespace {
 
-using Byte = unsigned char;
-
-// What a byte of character data asks of the scanner.
-enum ByteClass : Byte { kPlain, kBad, kLess, kAmp, kReturn, kBracket, kLead };
-
-constexpr std::array<Byte, 256> makeByteClasses() {
-    std::array<Byte, 256> classes{};
-    for (int c = 0; c < 0x20; ++c) classes[c] = kBad;
-    classes['\t'] = classes['\n'] = kPlain;
-    classes['\r'] = kReturn;
-    classes['<'] = kLess;
-    classes['&'] = kAmp;
-    classes[']'] = kBracket;
-    for (int c = 0x80; c < 0x100; ++c) classes[c] = kLead;
-    return classes;
-}
-constexpr std::array<Byte, 256> kByteClasses = makeByteClasses();
-
-bool isSpace(Byte c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-bool isLetter(Byte c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool isDigit(Byte c) {
-    return c >= '0' && c <= '9';
-}
-bool isNameStart(Byte c) {
-    return isLetter(c) || c == '_' || c == ':';
-}
-bool isNameChar(Byte c) {
-    return isNameStart(c) || isDigit(c) || c == '-' || c == '.';
-}
+using namespace xml;
 
 // Bytes that may continue an element name as far as the tag look-up goes: the ASCII name characters,
 // and every byte of a multi-byte character (such a name is then not one of ours).
@@ -58,62 +27,6 @@ constexpr std::array<bool, 256> makeTagNameBytes() {
 }
 constexpr std::array<bool, 256> kTagNameBytes = makeTagNameBytes();
 
-bool isContinuation(Byte c) {
-    return (c & 0xC0) == 0x80;
-}
-
-// The length of the UTF-8 sequence at p when it is the shortest form of a character XML allows
-// (no surrogates, no U+FFFE or U+FFFF, nothing past U+10FFFF), else 0. p[0] is 0x80 or above.
-std::size_t sequenceLength(const Byte* p, const Byte* end) {
-    const Byte lead = p[0];
-    const std::size_t left = static_cast<std::size_t>(end - p);
-    if (lead < 0xC2) return 0;
-    if (lead < 0xE0) return left >= 2 && isContinuation(p[1]) ? 2 : 0;
-    if (lead < 0xF0) {
-        if (left < 3 || !isContinuation(p[2])) return 0;
-        const Byte second = p[1];
-        if (lead == 0xE0   ? second < 0xA0 || second > 0xBF
-            : lead == 0xED ? second < 0x80 || second > 0x9F
-                           : !isContinuation(second))
-            return 0;
-        if (lead == 0xEF && second == 0xBF && (p[2] == 0xBE || p[2] == 0xBF)) return 0;
-        return 3;
-    }
-    if (lead < 0xF5) {
-        if (left < 4 || !isContinuation(p[2]) || !isContinuation(p[3])) return 0;
-        const Byte second = p[1];
-        if (lead == 0xF0   ? second < 0x90 || second > 0xBF
-            : lead == 0xF4 ? second < 0x80 || second > 0x8F
-                           : !isContinuation(second))
-            return 0;
-        return 4;
-    }
-    return 0;
-}
-
-bool isXmlChar(std::uint32_t c) {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-           (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-void appendUtf8(std::string& out, std::uint32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
 // The order of std::string, byte by byte: the keys of a property list are short, a library call costs
 // more than the comparison.
 bool keyLess(std::string_view a, std::string_view b) {
@@ -121,13 +34,6 @@ bool keyLess(std::string_view a, std::string_view b) {
     for (std::size_t i = 0; i < n; ++i)
         if (a[i] != b[i]) return static_cast<Byte>(a[i]) < static_cast<Byte>(b[i]);
     return a.size() < b.size();
-}
-
-int hexValue(Byte c) {
-    if (isDigit(c)) return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 // The elements a property list is made of, and nothing else.
@@ -158,15 +64,6 @@ Tag tagNamed(std::string_view n) {
         default:
             return Tag::Unknown;
     }
-}
-
-char predefinedEntity(std::string_view n) {
-    if (n == "amp") return '&';
-    if (n == "lt") return '<';
-    if (n == "gt") return '>';
-    if (n == "quot") return '"';
-    if (n == "apos") return '\'';
-    return 0;
 }
 
 // One pass over the document that checks it is well formed and builds the tree as it goes. Open
@@ -256,33 +153,7 @@ private:
 };
 
 const Byte* DocumentReader::plainRun(const Byte* q) const {
-    // Eight bytes at a time while none of them needs a closer look (below 0x20, above 0x7F, '<', '&'
-    // or ']'); a word that might is left to the byte loop.
-    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
-    const auto hasZeroByte = [](std::uint64_t x) { return (x - ones) & ~x; };
-    while (left(q) >= 8) {
-        std::uint64_t w;
-        std::memcpy(&w, q, 8);
-        const std::uint64_t look = ((w - ones * 0x20) & ~w) | w | hasZeroByte(w ^ (ones * '<')) |
-                                   hasZeroByte(w ^ (ones * '&')) | hasZeroByte(w ^ (ones * ']'));
-        if (look & highs) break;
-        q += 8;
-    }
-    while (q < end_) {
-        const Byte k = kByteClasses[*q];
-        if (k == kPlain) {
-            ++q;
-        } else if (k == kLead) {
-            const std::size_t n = sequenceLength(q, end_);
-            if (n == 0) return q;
-            q += n;
-        } else if (k == kBracket && !at(q, "]]>")) {
-            ++q;
-        } else {
-            return q;
-        }
-    }
-    return q;
+    return xml::plainRun(q, end_);
 }
 
 bool DocumentReader::read() {

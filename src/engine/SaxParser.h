@@ -1,7 +1,8 @@
 #pragma once
-// A streaming XML reader over expat. Documents may carry a DOCTYPE line, but entity declarations
-// are refused and no external DTD is ever read; limits on size and depth make a hostile document
-// fail cleanly instead of costing memory.
+// A streaming XML reader (our own tokenizer, SaxTokenizer). Documents may carry a DOCTYPE line naming
+// an external DTD, which is never read; a DOCTYPE with declarations of its own, and so any entity
+// declaration, is refused. Limits on size and depth make a hostile document fail cleanly instead of
+// costing memory.
 #include <cstddef>
 #include <string>
 #include <string_view>
