@@ -37,7 +37,7 @@ public:
     bool sawRoot = false;
 
     void startElement(const std::string& name, const SaxAttributes& attrs) override {
-        if (aborted()) return;  // expat may still report an element after the stop
+        if (aborted()) return;  // nothing more is read once a fault has stopped the skeleton
         const std::size_t depth = open_.size();
         open_.push_back(name);
         if (depth == 0) {
