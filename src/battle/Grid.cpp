@@ -1,5 +1,10 @@
 #include "battle/Grid.h"
 
+#include "battle/BattleArmy.h"
+#include "battle/BattleGlobal.h"
+#include "battle/BattleSquad.h"
+#include "battle/RoundManager.h"
+
 namespace {
 // The player's side number in battle, the value the battle's team 1 carries.
 constexpr int kTeam1 = 1;
@@ -64,4 +69,19 @@ GridCase* Grid::FindNearestFreeCaseInColumn(const GridCase* from, int column) co
         }
     }
     return nullptr;
+}
+
+GridCase* Grid::GetCase(int team, int squadNumber, const GridPos& pos) const {
+    const RoundManager* round = BattleGlobal::instance().roundManager.get();
+    const BattleArmy* army = round ? round->ArmyOf(team) : nullptr;
+    const BattleSquad* squad = army ? army->GetSquad(squadNumber) : nullptr;
+    return squad ? GetCaseFromPos(squad->column + pos.x, pos.y) : nullptr;
+}
+
+GridCase* Grid::CheckForNearestFrontCase(const GridCase* from, int team) const {
+    const RoundManager* round = BattleGlobal::instance().roundManager.get();
+    const BattleSquad* front = !round           ? nullptr
+                               : team == kTeam1 ? round->team1FirstSquad()
+                                                : round->team2FirstSquad();
+    return front ? FindNearestFreeCaseInColumn(from, front->FrontColumn()) : nullptr;
 }

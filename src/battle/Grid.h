@@ -52,6 +52,13 @@ public:
     // or there is no starting cell. The battle passes its front squad's front column.
     GridCase* FindNearestFreeCaseInColumn(const GridCase* from, int column) const;
 
+    // The battlefield cell of a unit's squad-relative position: (squad column + x, y) for the squad
+    // of that number in team's army of the current battle; null without such a squad or cell.
+    GridCase* GetCase(int team, int squadNumber, const GridPos& pos) const;
+    // The free cell of the front column of team's front squad nearest to the row of from; null when
+    // the team has no squad or the column is full.
+    GridCase* CheckForNearestFrontCase(const GridCase* from, int team) const;
+
 private:
     std::vector<engine::RefPtr<GridCase>> cases;  // row-major: cell (c, r) at r * 46 + c
     std::function<int(const KV_Actor*)> teamOf;

@@ -1,6 +1,14 @@
 #include "effects/SpecialEffectManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+
+#include "battle/KV_Actor.h"
+#include "definitions/ModelEquipement.h"
+#include "model/KV_MetaActor.h"
+#include "model/MetaEquipement.h"
+#include "model/MetaPlayerEquipement.h"
 
 #include "effects/DieStats.h"
 #include "effects/ExplodeDie.h"
@@ -179,4 +187,45 @@ void SpecialEffectManager::SetCastTimeModifier(double delta) {
             t->countdown = t->cooldown;
         }
     }
+}
+
+void SpecialEffectManager::CastModifier(KV_Actor* actor) {
+    if (!actor) return;
+    const KV_MetaActor* meta = actor->metaActor.get();
+    const MetaEquipement* weapon = meta ? meta->unit->loadout->get_weaponEquip() : nullptr;
+    if (weapon && weapon->definition->caster) CastChargeUp(actor);
+    CastLifeChange(actor);
+}
+
+void SpecialEffectManager::CastChargeUp(KV_Actor* actor) {
+    if (!actor) return;
+    int r = actor->reloadTime;
+    int bound = -1;
+    int sum = 0;
+    for (const auto& m : castTimeModifiers) {
+        bound = bound == -1 ? m->limit : std::min(bound, m->limit);
+        r += m->value;
+        sum += m->value;
+    }
+    if (r < bound) r = bound;
+    actor->reloadTime = actor->reloadCountdown = actor->baseReloadTime = r;
+    for (const auto& t : timed) {
+        if (!TimedEffectEnum::IsCastingTimedEffect(t->id)) continue;
+        t->cooldown += sum;
+        t->countdown += sum;
+        if (t->cooldown <= 2) t->cooldown = 2;
+        if (t->countdown <= 2) t->countdown = 2;
+    }
+}
+
+void SpecialEffectManager::CastLifeChange(KV_Actor* actor) {
+    if (!actor) return;
+    int t = static_cast<int>(std::trunc(actor->maxLife));
+    int bound = -1;
+    for (const auto& m : lifeModifiers) {
+        bound = bound == -1 ? m->limit : std::max(bound, m->limit);
+        t += m->value;
+    }
+    if (t < bound) t = bound;
+    actor->life = actor->maxLife = t;
 }

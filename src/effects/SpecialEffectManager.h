@@ -26,6 +26,11 @@ public:
     SpecialEffectManager(KV_Actor* owner, const std::vector<SpecialEffect*>& definitions,
                          std::vector<engine::RefPtr<OnRaiseUndead>>* battleRaiseList);
 
+    // When the owner is created, after its bonus stats were zeroed: the casting-time modifiers for
+    // a caster's weapon, then the life modifiers.
+    void CastModifier(KV_Actor* actor);
+    void CastChargeUp(KV_Actor* actor);
+    void CastLifeChange(KV_Actor* actor);
     // At the first turn of a battle: the auras, then the start effects and the mythic ones.
     void CastAura();
     void CastStartUp();

@@ -2,10 +2,12 @@
 #include <CLI/CLI.hpp>
 
 #include "ArmyCommand.h"
+#include "BattleCommand.h"
 #include "DataCheckCommand.h"
 #include "KvOptions.h"
 #include "PlayCommand.h"
 #include "ServerCommand.h"
+#include "SimCommand.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"kv: run, check and play the game from the command line"};
@@ -17,9 +19,11 @@ int main(int argc, char** argv) {
 
     int exitCode = 0;
     addArmyCommand(app, options, exitCode);
+    addBattleCommand(app, options, exitCode);
     addDataCommand(app, options, exitCode);
     addPlayCommand(app, options, exitCode);
     addServerCommand(app, options, exitCode);
+    addSimCommand(app, options, exitCode);
 
     try {
         app.parse(argc, argv);

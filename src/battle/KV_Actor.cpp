@@ -1,0 +1,1367 @@
+#include "battle/KV_Actor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/KV_SfxFactory.h"
+#include "app/Sound.h"
+#include "battle/BattleArmy.h"
+#include "battle/BattleGlobal.h"
+#include "battle/BattleScreenHooks.h"
+#include "battle/BattleSquad.h"
+#include "battle/Grid.h"
+#include "battle/Projectile.h"
+#include "battle/RoundManager.h"
+#include "battle/Summon.h"
+#include "battle/SummonManager.h"
+#include "definitions/ModelAttack.h"
+#include "definitions/ModelEquipement.h"
+#include "definitions/ModelEquipementEnum.h"
+#include "definitions/ModelProjectileEffect.h"
+#include "definitions/ModelProjectileEffectEnum.h"
+#include "definitions/ModelStatsEnum.h"
+#include "effects/SpecialEffectManager.h"
+#include "effects/TimedEffect.h"
+#include "effects/TimedEffectEnum.h"
+#include "engine/Animate.h"
+#include "engine/AnimationCache.h"
+#include "engine/CallFunc.h"
+#include "engine/DelayTime.h"
+#include "engine/MoveTo.h"
+#include "engine/Sequence.h"
+#include "engine/Sprite.h"
+#include "model/KV_MetaActor.h"
+#include "model/KV_MetaUnit.h"
+#include "model/MetaEquipement.h"
+#include "model/MetaPlayerEquipement.h"
+#include "model/MetaStatsList.h"
+#include "presentation/KVUtilsArmature.h"
+#include "presentation/UnitView.h"
+
+namespace {
+
+constexpr int kAttackTween = 50;
+constexpr int kDieTween = 50;
+constexpr int kReloadTween = 60;
+constexpr float kMoveSeconds = 0.9f;
+constexpr int kEffectZ = 888, kTopEffectZ = 999;
+// Move actions carry this tag, so that leaving the field can stop them.
+constexpr int kMoveTag = 0x4b56;
+// Figures further up the field are drawn smaller: the scale falls by this much over 540 points.
+constexpr float kDepthShrink = 0.13f, kDepthSpan = 540.0f;
+constexpr float kLargeArtilleryScale = 0.5530933f;
+// The buff squad rule names two projectiles and two weapons by their table positions.
+constexpr int kLifeBuffProjectile = 39, kDarkBuffProjectile = 19;
+constexpr int kAngelicWeapon = 86, kDemonicWeapon = 87;
+// The skeleton warrior's armour, and the demon warrior's five pieces.
+constexpr int kSkeletonWarriorArmour = 218;
+constexpr int kDemonPieces[5] = {23, 88, 148, 190, 244};
+// The dark attack stat of the buffs.
+constexpr int kDarkAttackSlot = 9;
+
+RoundManager* round() {
+    return BattleGlobal::instance().roundManager.get();
+}
+
+Grid* grid() {
+    RoundManager* r = round();
+    return r ? r->grid.get() : nullptr;
+}
+
+bool noSound(const std::string& id) {
+    return id.empty() || id == "-";
+}
+
+// The genres a buff or cast for the living passes over.
+bool isUndeadLike(int genre) {
+    return genre == ModelEquipement::GENRE_CREATURE_ALL || genre == ModelEquipement::GENRE_CREATURE_UNDEAD ||
+           genre == ModelEquipement::GENRE_CREATURE_IMMORTAL ||
+           genre == ModelEquipement::GENRE_CREATURE_DEMON;
+}
+
+template <class F>
+void eachActorOf(BattleArmy* army, F f) {
+    if (!army) return;
+    const std::vector<engine::RefPtr<BattleSquad>> squads = army->squads;
+    for (const auto& squad : squads) {
+        const std::vector<engine::RefPtr<KV_Actor>> actors = squad->actors;
+        for (const auto& a : actors) f(a.get());
+    }
+}
+
+int sign(int v) {
+    return (v > 0) - (v < 0);
+}
+
+}  // namespace
+
+KV_Actor* KV_Actor::create(engine::Node* layer, KV_MetaActor* meta) {
+    auto* actor = new KV_Actor();
+    if (!actor->init(layer, meta)) {
+        actor->StopAndUnlink();
+        actor->release();
+        return nullptr;
+    }
+    actor->autorelease();
+    return actor;
+}
+
+KV_Actor::~KV_Actor() = default;
+
+bool KV_Actor::init(engine::Node* layer, KV_MetaActor* meta) {
+    if (!meta) return false;
+    displayLayer = layer;
+    pendingMoves = 0;
+    metaActor = engine::adopt(new KV_MetaActor());
+    metaActor->Copy(*meta);
+    rowChanged = true;
+    killEffectPending = isMoving = skeletonRaise = false;
+    killEffectTimer = 0;
+    marchCell = nullptr;
+
+    MetaPlayerEquipement& loadout = *metaActor->unit->loadout;
+    life = maxLife = loadout.get_Defense();
+
+    team = metaActor->side;
+    squadNumber = metaActor->squad;
+    range = std::max(1, metaActor->range);
+    baseReloadTime = reloadTime = reloadCountdown = metaActor->reloadTime;
+    isCharged = false;
+    projectileEffect = loadout.get_effect();
+    if (!projectileEffect) projectileEffect = ModelProjectileEffectEnum::GetFromSlot(0);
+
+    squadPosition = metaActor->unit->position;
+    if (team == BattleGlobal::TEAM2) squadPosition.x = 2 - squadPosition.x;
+
+    Grid* g = grid();
+    cell = g ? g->GetCase(team, squadNumber, squadPosition) : nullptr;
+    if (!cell) return false;
+
+    view = UnitView::create("", KVUtils::batchNode, UnitView::NO_Z_ORDER);
+    if (!view) return false;
+    // In battle a larva shows its larva head until it grows up.
+    view->grownFace = false;
+    view->SetMetaUnit(metaActor->unit.get());
+    view->SetIdle();
+    view->setTouchEnabled(true);
+    view->setContentSize({VIEW_SIZE, VIEW_SIZE});
+    view->setAnchorPoint({0.5f, 0.05f});
+    if (displayLayer) displayLayer->addChild(view.get());
+    view->addTouchEventListener([this](engine::Widget*, engine::TouchEventType type) {
+        if (type == engine::TouchEventType::Ended) onClickActorView();
+    });
+
+    cell->occupant = this;
+    RefreshSupGridCase();
+    AddSupGridCase();
+
+    view->SetPosition(Grid::gridCasePosition(cell));
+    CheckOffsetUnit();
+    applyFigureScale();
+
+    RoundManager* r = round();
+    effects = engine::adopt(
+        new SpecialEffectManager(this, loadout.get_specialEffect(),
+                                 r && r->summonManager ? &r->summonManager->raiseTriggers : nullptr));
+    bonusStats = engine::adopt(new MetaStatsList());
+    isRemoved = isDying = false;
+
+    SortOnAllY();
+    effects->CastModifier(this);
+    CheckLarva();
+    if (isLarva) view->SetLarva();
+    pendingDamage = 0;
+    return true;
+}
+
+// ---- readers ------------------------------------------------------------------------------------
+
+KV_MetaUnit* KV_Actor::Unit() const {
+    return metaActor ? metaActor->unit.get() : nullptr;
+}
+
+MetaPlayerEquipement* KV_Actor::Loadout() const {
+    KV_MetaUnit* unit = Unit();
+    return unit ? unit->loadout.get() : nullptr;
+}
+
+int KV_Actor::CreatureGenre() const {
+    const MetaPlayerEquipement* loadout = Loadout();
+    return loadout ? loadout->get_creatureEquip()->definition->genre : 0;
+}
+
+int KV_Actor::AttackType() const {
+    const MetaPlayerEquipement* loadout = Loadout();
+    const ModelAttack* attack = loadout ? loadout->get_attack() : nullptr;
+    // No attack at all acts as the single attack on the scanned target.
+    return attack ? attack->type : ModelAttack::TYPE_SINGLEATTACK;
+}
+
+int KV_Actor::UnitId() const {
+    const KV_MetaUnit* unit = Unit();
+    return unit ? unit->id : KV_MetaUnit::ID_EMPTY;
+}
+
+BattleArmy* KV_Actor::Army() const {
+    RoundManager* r = round();
+    return r ? r->ArmyOf(team) : nullptr;
+}
+
+BattleSquad* KV_Actor::Squad() const {
+    BattleArmy* army = Army();
+    if (!army) return nullptr;
+    for (const auto& squad : army->squads)
+        for (const auto& a : squad->actors)
+            if (a.get() == this) return squad.get();
+    return nullptr;
+}
+
+int KV_Actor::FigureBusy() const {
+    return view ? static_cast<int>(view->animBusy) : 0;
+}
+
+engine::Node* KV_Actor::VisibleSkeleton() const {
+    return view ? view->GetValidArm() : nullptr;
+}
+
+// ---- cells --------------------------------------------------------------------------------------
+
+void KV_Actor::RefreshSupGridCase() {
+    coveredCells.assign(metaActor->coveredCells.size(), nullptr);
+}
+
+void KV_Actor::AddSupGridCase() {
+    Grid* g = grid();
+    if (!g || !cell) return;
+    const int d = team == BattleGlobal::TEAM1 ? -1 : 1;
+    for (std::size_t i = 0; i < coveredCells.size() && i < metaActor->coveredCells.size(); ++i) {
+        const GridPos& offset = metaActor->coveredCells[i];
+        GridCase* c = g->GetCaseFromPos(cell->pos.x + d * offset.x, cell->pos.y + offset.y);
+        // Off the field there is no cell to hold; a cell of another living figure stays its own.
+        if (c && c->occupant && c->occupant != this && !c->occupant->isDying) c = nullptr;
+        coveredCells[i] = c;
+        if (c) c->occupant = this;
+    }
+}
+
+void KV_Actor::DeleteSupGridCase() {
+    for (GridCase*& c : coveredCells) {
+        if (c && c->occupant == this) c->occupant = nullptr;
+        c = nullptr;
+    }
+}
+
+bool KV_Actor::CheckSupGridCase(int dx, int dy) const {
+    Grid* g = grid();
+    if (!g) return false;
+    const int d = team == BattleGlobal::TEAM1 ? -1 : 1;
+    for (std::size_t i = 0; i < metaActor->coveredCells.size(); ++i) {
+        const GridPos& offset = metaActor->coveredCells[i];
+        const GridCase* c = g->GetCaseFromPos(cell->pos.x + d * offset.x + dx, cell->pos.y + offset.y + dy);
+        if (!Grid::CheckMoveSupGridCase(c, this)) return false;
+    }
+    return true;
+}
+
+// ---- movement -----------------------------------------------------------------------------------
+
+void KV_Actor::Move() {
+    if (isDying) return;
+    if (team == BattleGlobal::TEAM1)
+        CheckMoveRight();
+    else
+        CheckMoveLeft();
+}
+
+void KV_Actor::Move2() {
+    Move();
+}
+
+namespace {
+void marchStep(KV_Actor& actor, int forward) {
+    Grid* g = grid();
+    if (!g || !actor.cell) return;
+    if (!actor.marchCell) actor.marchCell = actor.cell;
+    GridCase* next = g->GetCaseFromPos(actor.cell->pos.x + forward, actor.cell->pos.y);
+    if (!next) return;
+    actor.marchCell = !next->occupant || next->occupant->life <= 0 ? next : actor.cell;
+    actor.GoTo(actor.marchCell);
+}
+}  // namespace
+
+void KV_Actor::CheckMoveRight() {
+    marchStep(*this, 1);
+}
+
+void KV_Actor::CheckMoveLeft() {
+    marchStep(*this, -1);
+}
+
+void KV_Actor::MoveInBattleField() {
+    if (team == BattleGlobal::TEAM1)
+        BattleMoveRight();
+    else
+        BattleMoveLeft();
+}
+
+namespace {
+void fieldStep(KV_Actor& actor) {
+    Grid* g = grid();
+    RoundManager* r = round();
+    if (!g || !r || !actor.cell) return;
+    const bool team1 = actor.team == BattleGlobal::TEAM1;
+    const int forward = team1 ? 1 : -1;
+    const int column = actor.cell->pos.x, row = actor.cell->pos.y;
+
+    GridCase* ahead = g->GetCaseFromPos(column + forward, row);
+    if (g->CheckAttackCase(actor.team, ahead)) return;  // stays to fight it
+
+    BattleSquad* enemyFront = team1 ? r->team2FirstSquad() : r->team1FirstSquad();
+    const KV_Actor* nearest = actor.FindNearestEnnemy(enemyFront);
+    if (!nearest || !nearest->cell) return;
+    GridCase* front = g->CheckForNearestFrontCase(actor.cell, actor.team);
+
+    const BattleSquad* ownFront = team1 ? r->team1FirstSquad() : r->team2FirstSquad();
+    const bool inFrontLine =
+        ownFront && (team1 ? column >= ownFront->column + 2 : column <= ownFront->column);
+    int dx = 0, dy = 0;
+    if (inFrontLine) {
+        // The front line only shifts up or down to line up with the nearest enemy.
+        dy = sign(nearest->cell->pos.y - row);
+    } else if (!front) {
+        dx = forward;
+    } else if ((team1 ? front->pos.x > column : front->pos.x < column) && Grid::CheckMoveCase(ahead)) {
+        dx = forward;
+    } else {
+        dy = sign(front->pos.y - row);
+    }
+    GridCase* to = g->GetCaseFromPos(column + dx, row + dy);
+    if (!Grid::CheckMoveCase(to)) return;
+    if (!actor.coveredCells.empty() && !actor.CheckSupGridCase(dx, dy)) return;
+    actor.GoTo(to);
+}
+}  // namespace
+
+void KV_Actor::BattleMoveRight() {
+    fieldStep(*this);
+}
+
+void KV_Actor::BattleMoveLeft() {
+    fieldStep(*this);
+}
+
+KV_Actor* KV_Actor::FindNearestEnnemy(BattleSquad* squad) const {
+    if (!squad) return nullptr;
+    KV_Actor* best = nullptr;
+    double bestDistance = 10000;
+    const engine::Vec2 here = getPosition();
+    for (const auto& a : squad->actors) {
+        if (a->isDying) continue;
+        const engine::Vec2 there = a->getPosition();
+        const double d =
+            std::hypot(static_cast<double>(there.x - here.x), static_cast<double>(there.y - here.y));
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = a.get();
+        }
+    }
+    return best;
+}
+
+void KV_Actor::GoTo(GridCase* to) {
+    if (!to || !cell) return;
+    isMoving = true;
+    moveEnd = Grid::gridCasePosition(to);
+    if (to->pos.y != cell->pos.y) rowChanged = true;
+    moveStart = getPosition();
+    moveDelta = {moveEnd.x - moveStart.x, moveEnd.y - moveStart.y};
+    if (cell->occupant == this) cell->occupant = nullptr;
+    to->occupant = this;
+    cell = to;
+    DeleteSupGridCase();
+    AddSupGridCase();
+}
+
+void KV_Actor::startMove(engine::Node* node, engine::Vec2 to, float seconds) {
+    if (!node) return;
+    pendingMoves += 1;
+    engine::RefPtr<KV_Actor> self(this);
+    auto* move =
+        engine::Sequence::create({engine::MoveTo::create(seconds, to), engine::CallFunc::create([self] {
+                                      if (self->pendingMoves > 0) self->pendingMoves -= 1;
+                                  })});
+    move->setTag(kMoveTag);
+    node->runAction(move);
+}
+
+void KV_Actor::Update() {
+    if (!isMoving || isRemoved || !view) return;
+    const engine::Vec2 to = {moveStart.x + moveDelta.x + figureOffset.x,
+                             moveStart.y + moveDelta.y + figureOffset.y};
+    const float seconds = BattleGlobal::instance().Duration(kMoveSeconds);
+    startMove(view.get(), to, seconds);
+    // Without a skeleton only the figure moves, and only that move is waited for.
+    startMove(view->GetValidArm(), to, seconds);
+}
+
+void KV_Actor::ResetAll() {
+    isMoving = false;
+    moveStart = getPosition();
+    moveDelta = moveEnd = {0, 0};
+    target = nullptr;
+}
+
+// ---- range scans --------------------------------------------------------------------------------
+
+void KV_Actor::Attack() {
+    if (isDying) return;
+    if (projectileEffect && projectileEffect->IsInfiniteRange()) {
+        targetInRange = true;
+        return;
+    }
+    if (team == BattleGlobal::TEAM1)
+        CheckAttackRight();
+    else
+        CheckAttackLeft();
+}
+
+namespace {
+// Row by row from the main row upwards, nearest column first; stops at the grid's edge and at the
+// first living enemy; a dying enemy is remembered but skipped.
+void scan(KV_Actor& actor, int forward, int rows, int distance) {
+    Grid* g = grid();
+    if (!g || !actor.cell) return;
+    for (int i = 0; i < rows; ++i) {
+        for (int j = 1; j <= distance; ++j) {
+            const GridCase* c = g->GetCaseFromPos(actor.cell->pos.x + forward * j, actor.cell->pos.y + i);
+            if (!c) return;
+            if (KV_Actor* enemy = g->CheckAttackCase(actor.team, c)) {
+                actor.target = enemy;
+                if (!enemy->isDying) {
+                    actor.targetInRange = true;
+                    return;
+                }
+            }
+            actor.targetInRange = false;
+        }
+    }
+}
+}  // namespace
+
+void KV_Actor::CheckAttackRight() {
+    scan(*this, 1, Loadout() ? Loadout()->get_hauteur() : 1, range);
+}
+
+void KV_Actor::CheckAttackLeft() {
+    scan(*this, -1, Loadout() ? Loadout()->get_hauteur() : 1, range);
+}
+
+KV_Actor* KV_Actor::CheckCasterAttackRight() const {
+    Grid* g = grid();
+    return g && cell ? g->CheckAttackCase(team, g->GetCaseFromPos(cell->pos.x + 1, cell->pos.y)) : nullptr;
+}
+
+KV_Actor* KV_Actor::CheckCasterAttackLeft() const {
+    Grid* g = grid();
+    return g && cell ? g->CheckAttackCase(team, g->GetCaseFromPos(cell->pos.x - 1, cell->pos.y)) : nullptr;
+}
+
+void KV_Actor::CheckAttackRightSummon() {
+    scan(*this, 1, 1, 15);
+}
+
+void KV_Actor::CheckAttackLeftSummon() {
+    scan(*this, -1, 1, 15);
+}
+
+// ---- targets ------------------------------------------------------------------------------------
+
+void KV_Actor::appendTarget(KV_Actor* actor) {
+    if (actor) targets.emplace_back(actor);
+}
+
+void KV_Actor::appendOccupant(int column, int row) {
+    Grid* g = grid();
+    const GridCase* c = g ? g->GetCaseFromPos(column, row) : nullptr;
+    if (c) appendTarget(c->occupant);
+}
+
+void KV_Actor::SelectTarget() {
+    Grid* g = grid();
+    RoundManager* r = round();
+    if (!g || !r || !cell) return;
+    const MetaPlayerEquipement* loadout = Loadout();
+    const ModelAttack* attack = loadout ? loadout->get_attack() : nullptr;
+    const int type = AttackType();
+    const bool team1 = team == BattleGlobal::TEAM1;
+    const int forward = team1 ? 1 : -1;
+    const int column = cell->pos.x, row = cell->pos.y;
+    BattleArmy* own = Army();
+    BattleArmy* enemy = own ? own->Enemy() : nullptr;
+    const float effectScale = BattleGlobal::instance().effectScale;
+
+    switch (type) {
+        case ModelAttack::TYPE_BUFFSQUAD: {
+            BattleSquad* squad = Squad();
+            if (!squad) break;
+            const bool lifeBuff =
+                projectileEffect == ModelProjectileEffectEnum::MODELPROJECTILEEFFECT[kLifeBuffProjectile];
+            const bool darkBuff =
+                projectileEffect == ModelProjectileEffectEnum::MODELPROJECTILEEFFECT[kDarkBuffProjectile];
+            const std::vector<engine::RefPtr<KV_Actor>> members = squad->actors;
+            for (const auto& m : members) {
+                if (lifeBuff) {
+                    m->life += 10;
+                    m->maxLife += 10;
+                }
+                if (darkBuff) m->bonusStats->AddValue(15, ModelStatsEnum::STATES[kDarkAttackSlot]);
+                playEffectAt(projectileEffect->effectAnimId, m->getPosition(), projectileEffect->ap,
+                             effectScale, kEffectZ, 1.0f, false);
+            }
+            break;
+        }
+        case ModelAttack::TYPE_BUFFSQUAD_SINGLEATTACK:
+            buffOwnSquadForSingleAttack();
+            appendTarget(target.get());
+            break;
+        case ModelAttack::TYPE_BUFF_ALL_NON_UNDEAD: {
+            auto buff = [&](KV_Actor* a) {
+                if (isUndeadLike(a->CreatureGenre())) return;
+                a->life += 10;
+                playEffectAt("ID_FX_ANGELIC_BUFF", a->getPosition(), {0.5f, 0}, effectScale, kEffectZ, 1.0f,
+                             false);
+            };
+            eachActorOf(r->team1Army.get(), buff);
+            eachActorOf(r->team2Army.get(), buff);
+            break;
+        }
+        case ModelAttack::TYPE_CAST_ALL_NON_UNDEAD: {
+            auto add = [&](KV_Actor* a) {
+                if (!isUndeadLike(a->CreatureGenre())) appendTarget(a);
+            };
+            eachActorOf(r->team1Army.get(), add);
+            eachActorOf(r->team2Army.get(), add);
+            break;
+        }
+        case ModelAttack::TYPE_MELEESPLASHATTAQUE: {
+            const int aheadColumn = column + forward;
+            for (int y = row - attack->rowsAbove; y <= row + attack->rows - 1; ++y)
+                for (int k = -attack->columnsBehind; k <= attack->columnsAhead - 1; ++k)
+                    appendOccupant(aheadColumn + forward * k, y);
+            break;
+        }
+        case ModelAttack::TYPE_SPLASHCANON: {
+            if (!target || !target->cell) break;
+            const int near = target->cell->pos.x;
+            for (int y = row; y <= row + attack->rows - 1; ++y)
+                for (int k = 0; k <= attack->columnsAhead - 1; ++k) appendOccupant(near + forward * k, y);
+            break;
+        }
+        case ModelAttack::TYPE_MELEEAOE:
+            for (BattleSquad* front : {r->team1FirstSquad(), r->team2FirstSquad()})
+                if (front)
+                    for (const auto& a : front->actors) appendTarget(a.get());
+            break;
+        case ModelAttack::TYPE_MELEE_RANDOM:
+            if (own) appendTarget(own->GetRandomUnit());
+            break;
+        case ModelAttack::TYPE_CASTFIRST3LINE: {
+            if (!enemy) break;
+            for (int y = 0; y < Grid::ROWS; ++y) {
+                int found = 0;
+                for (const auto& squad : enemy->squads) {
+                    // The enemy's front column faces us; its block runs away from us.
+                    for (int k = 0; k < Grid::BLOCK_COLUMNS && found < 3; ++k) {
+                        const GridCase* c = g->GetCaseFromPos(squad->FrontColumn() + forward * k, y);
+                        if (c && c->occupant) {
+                            appendTarget(c->occupant);
+                            ++found;
+                        }
+                    }
+                    if (found >= 3) break;
+                }
+            }
+            break;
+        }
+        case ModelAttack::TYPE_SQUADFRONTLINE: {
+            BattleSquad* front = !enemy || enemy->squads.empty() ? nullptr : enemy->squads.front().get();
+            if (!front) break;
+            for (int y = 0; y < Grid::ROWS; ++y)
+                for (int k = 0; k < Grid::BLOCK_COLUMNS; ++k) {
+                    const GridCase* c = g->GetCaseFromPos(front->FrontColumn() + forward * k, y);
+                    if (c && c->occupant) {
+                        appendTarget(c->occupant);
+                        break;
+                    }
+                }
+            break;
+        }
+        case ModelAttack::TYPE_ALLUNITS:
+            eachActorOf(r->team1Army.get(), [&](KV_Actor* a) { appendTarget(a); });
+            eachActorOf(r->team2Army.get(), [&](KV_Actor* a) { appendTarget(a); });
+            break;
+        case ModelAttack::TYPE_ALLENEMYUNITS:
+            eachActorOf(enemy, [&](KV_Actor* a) { appendTarget(a); });
+            break;
+        case ModelAttack::TYPE_FULLLINE:
+            for (int c = column + forward; c >= 0 && c < Grid::COLUMNS; c += forward) appendOccupant(c, row);
+            break;
+        case ModelAttack::TYPE_FIRSTTARGET:
+            for (int c = column + forward; c >= 0 && c < Grid::COLUMNS; c += forward) {
+                const GridCase* at = g->GetCaseFromPos(c, row);
+                if (at && at->occupant) {
+                    appendTarget(at->occupant);
+                    break;
+                }
+            }
+            break;
+        case ModelAttack::TYPE_MORPH:
+            playAttackSoundA();
+            transformDemonWarrior();
+            targets.clear();
+            break;
+        case ModelAttack::TYPE_SQUADMORPH: {
+            playAttackSoundA();
+            if (BattleSquad* squad = Squad()) {
+                const std::vector<engine::RefPtr<KV_Actor>> members = squad->actors;
+                for (const auto& m : members) m->transformDemonWarrior();
+            }
+            targets.clear();
+            break;
+        }
+        default:
+            appendTarget(target.get());
+            break;
+    }
+}
+
+void KV_Actor::buffOwnSquadForSingleAttack() {
+    BattleSquad* squad = Squad();
+    const MetaPlayerEquipement* loadout = Loadout();
+    if (!squad || !loadout) return;
+    const ModelEquipement* weapon = loadout->get_weaponEquip()->definition.get();
+    const bool angelic = ModelEquipementEnum::IsInSlot(weapon, kAngelicWeapon);
+    const bool demonic = ModelEquipementEnum::IsInSlot(weapon, kDemonicWeapon);
+    if (!angelic && !demonic) return;
+    const float effectScale = BattleGlobal::instance().effectScale;
+    const std::vector<engine::RefPtr<KV_Actor>> members = squad->actors;
+    for (const auto& m : members) {
+        if (angelic) {
+            m->life = std::min(m->life + 10, m->maxLife);
+            playEffectAt("ID_FX_ANGELIC_BUFF", m->getPosition(), {0.5f, 0}, effectScale, kEffectZ, 1.0f,
+                         false);
+        } else {
+            m->bonusStats->AddValue(10, ModelStatsEnum::STATES[kDarkAttackSlot]);
+            playEffectAt("ID_FX_DEMONIC_BUFF", m->getPosition(), {0.5f, 0}, effectScale, kEffectZ, 1.0f,
+                         false);
+        }
+    }
+}
+
+// ---- placement and display ----------------------------------------------------------------------
+
+void KV_Actor::setPosition(engine::Vec2 p) {
+    if (view) view->SetPosition(p);
+}
+
+engine::Vec2 KV_Actor::getPosition() const {
+    return view ? view->armPosition : Grid::gridCasePosition(cell);
+}
+
+void KV_Actor::setPositionX(float x) {
+    if (view) view->SetPositionX(x);
+}
+
+float KV_Actor::getPositionX() const {
+    return getPosition().x;
+}
+
+float KV_Actor::getPositionY() const {
+    return getPosition().y;
+}
+
+void KV_Actor::setVisible(bool visible) {
+    if (view) view->SetVisible(visible);
+}
+
+void KV_Actor::set_skeletonRaise(bool raise) {
+    skeletonRaise = raise;
+    if (raise) setVisible(false);
+}
+
+void KV_Actor::CheckOffsetUnit() {
+    const KV_MetaUnit* unit = Unit();
+    if (!unit || unit->id < 0 || !view) return;
+    const MetaPlayerEquipement& loadout = *unit->loadout;
+    const MetaEquipement* creature = loadout.get_creatureEquip();
+    const MetaEquipement* special = loadout.get_specialEquip();
+    const float a = VIEW_SIZE;
+    const float d = team == BattleGlobal::TEAM2 ? -1.0f : 1.0f;
+    float scale = BASE_SCALE;
+    if (creature->isArtillery6Case()) {
+        figureOffset = {-0.5f * a * d, 0.5f * a};
+    } else if (creature->isArtillery3Case()) {
+        figureOffset = {-0.5f * a * d, 0.25f * a};
+    } else if (creature->isArtillery9Case()) {
+        figureOffset = {-a * d, a};
+        scale = kLargeArtilleryScale;
+    } else if (special->isBoar() || special->isHorse()) {
+        figureOffset = {-0.5f * a * d, 0};
+    } else {
+        figureOffset = {0, 0};
+    }
+    view->SetArmScale(scale);
+    const engine::Vec2 p = getPosition();
+    view->SetPosition({p.x + figureOffset.x, p.y + figureOffset.y});
+}
+
+void KV_Actor::applyFigureScale() {
+    if (!view) return;
+    const float s = BASE_SCALE - (getPositionY() / kDepthSpan) * kDepthShrink;
+    view->SetArmScale(s);
+    if (team == BattleGlobal::TEAM2) view->SetArmScaleX(-s);
+}
+
+void KV_Actor::SortOnAllY() {
+    std::vector<engine::Node*> skeletons;
+    for (const KV_Actor* a : BattleGlobal::instance().actors)
+        if (engine::Node* s = a->VisibleSkeleton()) skeletons.push_back(s);
+    if (engine::Node* own = VisibleSkeleton();
+        own && std::find(skeletons.begin(), skeletons.end(), own) == skeletons.end())
+        skeletons.push_back(own);
+    std::stable_sort(skeletons.begin(), skeletons.end(), [](const engine::Node* a, const engine::Node* b) {
+        return a->getPositionY() > b->getPositionY();
+    });
+    for (std::size_t i = 0; i < skeletons.size(); ++i) {
+        engine::Node* s = skeletons[i];
+        if (s->getParent())
+            s->getParent()->reorderChild(s, static_cast<int>(i));
+        else
+            s->setZOrder(static_cast<int>(i));
+    }
+}
+
+void KV_Actor::updateActor() {
+    if (killEffectPending) {
+        killEffectTimer += 1;
+        if (killEffectTimer >= 2) {
+            killEffectTimer = 0;
+            killEffectPending = false;
+            if (effects) effects->CastOnKill();
+        }
+    }
+    if (isRemoved || !view) return;
+    const uint8_t opacity = view->GetOpacity();
+    if (opacity < 255) view->SetOpacity(static_cast<uint8_t>(std::min(255, opacity + 8)));
+    if (const engine::Node* skeleton = VisibleSkeleton()) {
+        const engine::Vec2 p = skeleton->getPosition();
+        if (p.x != view->armPosition.x || p.y != view->armPosition.y) {
+            view->armPosition = p;
+            view->setPosition(p);
+        }
+    }
+    applyFigureScale();
+}
+
+void KV_Actor::onClickActorView() {
+    BattleGlobal& global = BattleGlobal::instance();
+    if (global.battleLayer) global.battleLayer->ShowBattleUnitData(Unit());
+}
+
+// ---- effect sprites and sounds ------------------------------------------------------------------
+
+void KV_Actor::playEffectAt(const std::string& animation, engine::Vec2 position, engine::Vec2 anchor,
+                            float scale, int zOrder, float seconds, bool mirror, engine::Node* parent) {
+    if (!parent) parent = displayLayer;
+    if (!parent || animation.empty() || animation == "-") return;
+    engine::Sprite* sprite = engine::Sprite::create();
+    sprite->setAnchorPoint(anchor);
+    sprite->setScale(scale);
+    if (mirror) sprite->setScaleX(-scale);
+    sprite->setPosition(position);
+    parent->addChild(sprite, zOrder);
+    const float d = BattleGlobal::instance().Duration(seconds);
+    engine::FiniteTimeAction* show = nullptr;
+    if (engine::Animation* a = engine::AnimationCache::instance().animationByName(animation))
+        show = engine::Animate::create(a, d);
+    else
+        show = engine::DelayTime::create(d);
+    engine::RefPtr<engine::Sprite> keep(sprite);
+    sprite->runAction(
+        engine::Sequence::create({show, engine::CallFunc::create([keep] { keep->removeFromParent(); })}));
+}
+
+void KV_Actor::playAttackSoundA() const {
+    if (!projectileEffect || noSound(projectileEffect->attackSoundA)) return;
+    playSound(
+        KV_SfxFactory::GetRandomSndId(projectileEffect->attackSoundA, projectileEffect->attackSoundACount));
+}
+
+// ---- turn behaviour -----------------------------------------------------------------------------
+
+void KV_Actor::playAttack(bool dash, const MetaStatsList* stats, bool special) {
+    if (!view) return;
+    SEL_CallFuncND func = special ? callfuncND_selector(&KV_Actor::SpecialHitCallback)
+                                  : callfuncND_selector(&KV_Actor::HitTarget);
+    void* data = special ? const_cast<MetaStatsList*>(stats) : nullptr;
+    if (dash)
+        view->SetDashAttack(kAttackTween, this, func, data);
+    else
+        view->SetAttack(kAttackTween, this, func, data);
+}
+
+void KV_Actor::UpdateVisual(bool engaged) {
+    if (engaged && rowChanged) {
+        rowChanged = false;
+        SortOnAllY();
+    }
+    if (!view) return;
+    const int genre = CreatureGenre();
+    const MetaPlayerEquipement* loadout = Loadout();
+    if (skeletonRaise && genre == ModelEquipement::GENRE_CREATURE_UNDEAD) {
+        skeletonRaise = false;
+        setVisible(true);
+        if (ModelEquipementEnum::IsInSlot(loadout->get_armorEquip()->definition.get(),
+                                          kSkeletonWarriorArmour))
+            view->SetSkeletonWarriorRaise();
+        else
+            view->SetSkeletonRaise();
+        return;
+    }
+    if (skeletonRaise && genre == ModelEquipement::GENRE_CREATURE_DEMON) {
+        skeletonRaise = false;
+        setVisible(true);
+        const BattleGlobal& global = BattleGlobal::instance();
+        playEffectAt("ID_FX_DARKBALL_EXPLODE", getPosition(), {0.5f, 0}, 2 * global.effectScale, kEffectZ,
+                     1.0f, false);
+        view->SetIdle();
+        return;
+    }
+    if (isLarva) {
+        if (isDying)
+            AfterDead(nullptr, nullptr);
+        else
+            view->SetLarva();
+        return;
+    }
+    if (isDying) {
+        view->SetDie(kDieTween, this, callfuncND_selector(&KV_Actor::AfterDead), nullptr);
+        return;
+    }
+    if (baseReloadTime > 0) {
+        reloadCycle();
+        return;
+    }
+    meleeTurn();
+}
+
+void KV_Actor::meleeTurn() {
+    if (targetInRange) {
+        playAttack(isMoving, nullptr, false);
+        SelectTarget();
+        if (effects) effects->CastOnAttack();
+        Cast();
+        PlayMeleeSound();
+    } else if (isMoving) {
+        view->SetMove();
+    } else {
+        view->SetIdle();
+    }
+}
+
+void KV_Actor::reloadCycle() {
+    if (!isCharged) {
+        if (isMoving)
+            view->SetReloadWalk(kReloadTween, nullptr, nullptr, nullptr);
+        else
+            view->SetReloadIdle(kReloadTween, nullptr, nullptr, nullptr);
+        isCharged = true;
+        reloadCountdown -= 1;
+        return;
+    }
+    auto chargeUp = [this] {
+        if (isMoving)
+            view->SetChargeUpWalk();
+        else
+            view->SetChargeUpIdle();
+    };
+    auto rearm = [this] {
+        reloadCountdown = std::max(reloadTime, 2);
+        isCharged = false;
+    };
+    if (reloadCountdown >= 1) {
+        const MetaPlayerEquipement* loadout = Loadout();
+        if (loadout && loadout->get_weaponEquip()->IsAttackCastWeapon() && targetInRange) {
+            playAttack(false, nullptr, false);
+            SelectTarget();
+            PlayMeleeSound();
+        } else {
+            chargeUp();
+            reloadCountdown -= 1;
+        }
+        return;
+    }
+    if (targetInRange) {
+        const int type = projectileEffect->effectType;
+        const MetaStatsList* stats = projectileEffect->stats.get();
+        if (type == ModelProjectileEffect::TYPE_MELEEAOESPELL ||
+            type == ModelProjectileEffect::TYPE_MELEERANDOMATTACK) {
+            playAttack(false, stats, true);
+            SelectTarget();
+            Cast();
+        } else if (type == ModelProjectileEffect::TYPE_RAISEUNDEAD) {
+            playAttack(false, stats, true);
+            target = nullptr;
+            if (team == BattleGlobal::TEAM1)
+                CheckAttackRightSummon();
+            else
+                CheckAttackLeftSummon();
+            if (target) {
+                SelectTarget();
+                Cast();
+            }
+            if (RoundManager* r = round()) r->AddSummon(team, 0, Summon::TYPE_UNDEAD, true);
+            if (!noSound(projectileEffect->attackSoundA)) playSound(projectileEffect->attackSoundA);
+        } else if (stats) {
+            playAttack(false, stats, true);
+            SelectTarget();
+            Cast();
+        } else {
+            playAttack(false, nullptr, false);
+            SelectTarget();
+            Cast();
+        }
+        rearm();
+        return;
+    }
+    if (AttackType() == ModelAttack::TYPE_BUFFSQUAD_SINGLEATTACK) {
+        buffOwnSquadForSingleAttack();
+        playAttack(false, nullptr, false);
+        rearm();
+        return;
+    }
+    // Ready: it fires in the first turn with a target in range.
+    chargeUp();
+}
+
+// ---- hits and damage ----------------------------------------------------------------------------
+
+void KV_Actor::HitTarget(engine::Node* /*node*/, void* /*data*/) {
+    engine::RefPtr<KV_Actor> self(this);
+    const std::vector<engine::RefPtr<KV_Actor>> hit = std::move(targets);
+    targets.clear();
+    for (const auto& victim : hit) {
+        if (!victim) continue;
+        if (victim->view) victim->view->SetOpacity(0);
+        victim->Hit(this);
+    }
+}
+
+void KV_Actor::SpecialHitCallback(engine::Node* node, void* stats) {
+    SpecialHitTarget(node, static_cast<const MetaStatsList*>(stats));
+}
+
+void KV_Actor::SpecialHitTarget(engine::Node* /*node*/, const MetaStatsList* stats) {
+    engine::RefPtr<KV_Actor> self(this);
+    const std::vector<engine::RefPtr<KV_Actor>> hit = std::move(targets);
+    targets.clear();
+    for (const auto& victim : hit) {
+        if (!victim) continue;
+        if (victim->view) victim->view->SetOpacity(0);
+        victim->specialHit(stats, this);
+    }
+}
+
+namespace {
+// Attack values against resistances, summed over the ten damage kinds; at least 0.5.
+double damageOf(const int* attack, const MetaPlayerEquipement& victimLoadout,
+                const MetaStatsList& victimBonus) {
+    double d = 0;
+    const MetaStatsList* base = victimLoadout.get_stats();
+    for (int k = 1; k <= 10; ++k) {
+        const int a = attack[k - 1];
+        const int r = (base ? base->valueOfId(k + 10) : 0) + victimBonus.valueOfId(k + 10);
+        if (a > 0 && r < a) d += a - r;
+    }
+    return d <= 0 ? 0.5 : d;
+}
+}  // namespace
+
+void KV_Actor::Hit(KV_Actor* attacker) {
+    const MetaPlayerEquipement* loadout = Loadout();
+    if (!metaActor || !loadout || !attacker || !attacker->Loadout()) return;
+    int attack[10];
+    const MetaStatsList* base = attacker->Loadout()->get_stats();
+    for (int k = 1; k <= 10; ++k)
+        attack[k - 1] =
+            (base ? base->valueOfId(k) : 0) + (attacker->bonusStats ? attacker->bonusStats->valueOfId(k) : 0);
+    const double d = damageOf(attack, *loadout, *bonusStats);
+    life -= d;
+    if (BattleScreenHooks* hooks = BattleGlobal::instance().battleLayer) hooks->OnHit(attacker, this, d);
+    if (CheckDie()) attacker->killEffectPending = true;
+}
+
+void KV_Actor::specialHit(const MetaStatsList* stats, KV_Actor* attacker) {
+    const MetaPlayerEquipement* loadout = Loadout();
+    if (!metaActor || !loadout) return;
+    int attack[10];
+    // Without a stat list the hit carries no attack values: the minimum.
+    for (int k = 1; k <= 10; ++k) attack[k - 1] = stats ? stats->valueOfId(k) : 0;
+    const double d = damageOf(attack, *loadout, *bonusStats);
+    life -= d;
+    if (BattleScreenHooks* hooks = BattleGlobal::instance().battleLayer) hooks->OnHit(attacker, this, d);
+    if (CheckDie() && attacker) attacker->killEffectPending = true;
+}
+
+void KV_Actor::DamageResolution() {
+    if (pendingDamage <= 0) return;
+    life -= pendingDamage;
+    if (BattleScreenHooks* hooks = BattleGlobal::instance().battleLayer)
+        hooks->OnHit(nullptr, this, pendingDamage);
+    CheckDie();
+    pendingDamage = 0;
+}
+
+bool KV_Actor::CheckDie() {
+    if (life <= 0 && !isDying) {
+        Die();
+        return true;
+    }
+    return false;
+}
+
+void KV_Actor::Die() {
+    isDying = true;
+    if (BattleScreenHooks* hooks = BattleGlobal::instance().battleLayer) hooks->OnDeath(this);
+    if (effects) effects->CastDieEffect();
+}
+
+void KV_Actor::AfterDead(engine::Node* /*node*/, void* /*data*/) {
+    if (afterDeadDone) return;
+    afterDeadDone = true;
+    engine::RefPtr<KV_Actor> self(this);
+    isRemoved = true;
+    if (effects) {
+        effects->RemoveAura();
+        effects->RemoveOnRaise();
+    }
+    std::erase(BattleGlobal::instance().actors, this);
+    DeleteSupGridCase();
+    if (cell && cell->occupant == this) cell->occupant = nullptr;
+    if (view) {
+        view->stopActionByTag(kMoveTag);
+        view->SetVisible(false);
+        view->UnitView_RemoveArmature();
+        view->animBusy = 0;
+    }
+    pendingMoves = 0;
+}
+
+void KV_Actor::ReturnFigureToCache() {
+    if (view) view->UnitView_RemoveArmature();
+}
+
+void KV_Actor::StopAndUnlink() {
+    if (view) {
+        view->stopAllActions();
+        if (engine::Armature* arm = view->GetValidArm()) arm->stopAllActions();
+        view->callbackTarget = nullptr;
+        view->callbackFunc = nullptr;
+        view->addTouchEventListener(nullptr);
+        view->UnitView_RemoveArmature();
+        view->removeFromParent();
+    }
+    if (casterSideEffect) {
+        casterSideEffect->removeFromParent();
+        casterSideEffect = nullptr;
+    }
+    targets.clear();
+    target = nullptr;
+    effects = nullptr;
+    pendingMoves = 0;
+}
+
+// ---- effect hooks -------------------------------------------------------------------------------
+
+void KV_Actor::CastAura() {
+    if (!effects) return;
+    effects->CastAura();
+    effects->CastStartUp();
+}
+
+void KV_Actor::CastTimed() {
+    if (effects) effects->CastTimed();
+}
+
+void KV_Actor::SetSpecialEffectCastTime(double delta) {
+    if (effects) effects->SetCastTimeModifier(delta);
+}
+
+void KV_Actor::AddSelfDestructTime(int n) {
+    if (!effects) return;
+    for (const auto& t : effects->timed) {
+        if (!TimedEffectEnum::IsSelfDestructTimedEffect(t->id)) continue;
+        t->duration += n;
+        t->countdown += n;
+    }
+}
+
+void KV_Actor::ReduceLarvaTime(int n) {
+    if (!isLarva || !effects) return;
+    for (const auto& t : effects->timed) {
+        if (t->name != "TimedMorphLarva") continue;
+        t->duration -= n;
+        t->countdown -= n;
+    }
+}
+
+void KV_Actor::CheckLarva() {
+    if (!effects) return;
+    for (const auto& t : effects->timed)
+        if (t->name == "TimedMorphLarva") isLarva = true;
+}
+
+// ---- casts --------------------------------------------------------------------------------------
+
+void KV_Actor::Cast() {
+    RoundManager* r = round();
+    if (!r || !projectileEffect || projectileEffect == ModelProjectileEffectEnum::MODELPROJECTILEEFFECT[0])
+        return;
+    const BattleGlobal& global = BattleGlobal::instance();
+    const ModelProjectileEffect& p = *projectileEffect;
+    const bool mirror = team == BattleGlobal::TEAM2;
+    switch (p.effectType) {
+        case ModelProjectileEffect::TYPE_PROJECTILE:
+        case ModelProjectileEffect::TYPE_IDLESPELL:
+        case ModelProjectileEffect::TYPE_RAISEUNDEAD:
+            if (target) {
+                Projectile* shot = Projectile::create(this, target.get(), projectileEffect);
+                if (shot && !shot->IsDone()) r->AddProjectile(shot);
+            }
+            break;
+        case ModelProjectileEffect::TYPE_MELEEAOESPELL: {
+            const BattleSquad* f = team == BattleGlobal::TEAM1 ? r->team2FirstSquad() : r->team1FirstSquad();
+            if (!f || !r->grid) break;
+            const int column = team == BattleGlobal::TEAM1 ? f->column : f->column - 2;
+            const GridCase* c = r->grid->GetCaseFromPos(column, 0);
+            if (!c) break;
+            playEffectAt(p.effectAnimId, Grid::gridCasePosition(c), p.ap, global.effectScale, kEffectZ, 1.5f,
+                         mirror);
+            playAttackSoundA();
+            break;
+        }
+        case ModelProjectileEffect::TYPE_SQUADFRONTLINE:
+        case ModelProjectileEffect::TYPE_FIRST3LINE:
+            for (const auto& t : targets) {
+                const float seconds = 0.5f + 0.5f * static_cast<float>(BattleGlobal::RandomFraction());
+                playEffectAt(p.effectAnimId, t->getPosition(), p.ap, global.effectScale, kTopEffectZ, seconds,
+                             mirror);
+            }
+            playAttackSoundA();
+            break;
+        case ModelProjectileEffect::TYPE_MELEESPLASHATTACK: {
+            if (targets.empty()) break;
+            meleeEffectPoint = {targets.front()->getPositionX(), getPositionY()};
+            if (noSound(p.onHitAnimId) || !displayLayer) {
+                CreateMeleeEffect(nullptr, nullptr);
+            } else {
+                engine::Sprite* sprite = engine::Sprite::create();
+                sprite->setAnchorPoint(p.ap);
+                sprite->setScale(global.effectScale);
+                if (mirror) sprite->setScaleX(-global.effectScale);
+                sprite->setPosition(getPosition());
+                displayLayer->addChild(sprite, kEffectZ);
+                casterSideEffect = sprite;
+                const float d = global.Duration(0.8f);
+                engine::FiniteTimeAction* show = nullptr;
+                if (engine::Animation* a = engine::AnimationCache::instance().animationByName(p.onHitAnimId))
+                    show = engine::Animate::create(a, d);
+                else
+                    show = engine::DelayTime::create(d);
+                engine::RefPtr<KV_Actor> self(this);
+                sprite->runAction(engine::Sequence::create(
+                    {show, engine::CallFunc::create([self] { self->CreateMeleeEffect(nullptr, nullptr); })}));
+            }
+            playAttackSoundA();
+            break;
+        }
+        case ModelProjectileEffect::TYPE_ALLUNITS: {
+            engine::Node* panel = global.battleLayer ? global.battleLayer->GetFuckMeLayer() : nullptr;
+            playEffectAt(p.effectAnimId, {0, 0}, p.ap, global.effectScale, kEffectZ, 1.5f, mirror, panel);
+            playAttackSoundA();
+            break;
+        }
+        case ModelProjectileEffect::TYPE_ALLENEMYUNITS: {
+            BattleArmy* own = Army();
+            BattleArmy* enemy = own ? own->Enemy() : nullptr;
+            if (enemy)
+                for (const auto& squad : enemy->squads)
+                    playEffectAt(p.effectAnimId, squad->GetPos0(), p.ap, global.effectScale, kEffectZ, 2.0f,
+                                 mirror);
+            playAttackSoundA();
+            break;
+        }
+        case ModelProjectileEffect::TYPE_FULLLINE:
+            playEffectAt(p.effectAnimId, getPosition(), p.ap, global.effectScale, kEffectZ, 1.0f, mirror);
+            playAttackSoundA();
+            break;
+        default:
+            break;
+    }
+}
+
+void KV_Actor::CreateMeleeEffect(engine::Node* /*node*/, void* /*data*/) {
+    if (casterSideEffect) {
+        casterSideEffect->removeFromParent();
+        casterSideEffect = nullptr;
+    }
+    if (!projectileEffect) return;
+    const BattleGlobal& global = BattleGlobal::instance();
+    playEffectAt(projectileEffect->effectAnimId, meleeEffectPoint, projectileEffect->ap, global.effectScale,
+                 kEffectZ, 0.8f, team == BattleGlobal::TEAM2);
+    if (!noSound(projectileEffect->attackSoundB))
+        playSound(KV_SfxFactory::GetRandomSndId(projectileEffect->attackSoundB,
+                                                projectileEffect->attackSoundBCount));
+}
+
+void KV_Actor::PlayMeleeSound() {
+    if (targets.empty() || !targets.front()) return;
+    const KV_Actor* first = targets.front().get();
+    const MetaPlayerEquipement* mine = Loadout();
+    const MetaPlayerEquipement* theirs = first->Loadout();
+    if (!mine || !theirs) return;
+    const bool shield = theirs->get_shieldEquip()->definition->id != -1;
+    const ModelEquipement* weapon = mine->get_weaponEquip()->definition.get();
+    const char* base = nullptr;
+    int count = 0;
+    if (weapon->id == -1) {
+        base = shield ? "SFX_PUNCH_SHIELD" : "SFX_PUNCH";
+        count = shield ? 3 : 0;
+    } else {
+        switch (weapon->meleeSoundKind) {
+            case ModelEquipement::MELEE_SOUND_IMPACT:
+                base = shield ? "SFX_IMPACT_SHIELD" : "SFX_IMPACT";
+                count = 5;
+                break;
+            case ModelEquipement::MELEE_SOUND_BLUNT:
+                base = shield ? "SFX_BLUNT_SHIELD" : "SFX_BLUNT";
+                count = shield ? 2 : 5;
+                break;
+            case ModelEquipement::MELEE_SOUND_SPEAR:
+                base = shield ? "SFX_SPEAR_ATK_SHIELD" : "SFX_SPEAR_ATK";
+                count = shield ? 2 : 4;
+                break;
+            case ModelEquipement::MELEE_SOUND_DAGGER:
+                base = "SFX_DAGGER";
+                count = 0;
+                break;
+            default:
+                return;
+        }
+    }
+    playSound(KV_SfxFactory::GetRandomSndId(base, count));
+}
+
+// ---- special-effect hits ------------------------------------------------------------------------
+
+void KV_Actor::createAttackEffect(engine::Node* /*node*/, EffectHitRequest* request) {
+    if (!request) return;
+    engine::RefPtr<KV_Actor> self(this);
+    if (!targets.empty() && targets.front())
+        playEffectAt(request->animation, targets.front()->getPosition(), request->anchor,
+                     BattleGlobal::instance().effectScale, kEffectZ, request->displayTime,
+                     team == BattleGlobal::TEAM2);
+    for (const auto& victim : request->victims)
+        if (victim) victim->specialHit(request->stats.get(), this);
+}
+
+void KV_Actor::GenerateTimedDmg(engine::Node* /*node*/, EffectHitRequest* request) {
+    if (!request) return;
+    engine::RefPtr<KV_Actor> self(this);
+    const float scale = BattleGlobal::instance().effectScale;
+    for (const auto& victim : request->victims) {
+        if (!victim) continue;
+        victim->specialHit(request->stats.get(), this);
+        playEffectAt(request->animation, victim->getPosition(), request->anchor, scale, kTopEffectZ, 1.0f,
+                     false);
+    }
+}
+
+void KV_Actor::GenerateTimedDefDmg(engine::Node* /*node*/, EffectHitRequest* request) {
+    if (!request) return;
+    engine::RefPtr<KV_Actor> self(this);
+    const float scale = BattleGlobal::instance().effectScale;
+    for (const auto& victim : request->victims) {
+        if (!victim) continue;
+        victim->life -= request->amount;
+        victim->maxLife -= request->amount;
+        if (BattleScreenHooks* hooks = BattleGlobal::instance().battleLayer)
+            hooks->OnHit(this, victim.get(), request->amount);
+        victim->CheckDie();
+        playEffectAt(request->animation, victim->getPosition(), request->anchor, scale, kTopEffectZ, 1.0f,
+                     false);
+    }
+}
+
+// ---- demon warrior ------------------------------------------------------------------------------
+
+void KV_Actor::transformDemonWarrior() {
+    MetaPlayerEquipement* loadout = Loadout();
+    if (!loadout || isRemoved) return;
+    auto piece = [](int position) {
+        return engine::adopt(new MetaEquipement(0, ModelEquipementEnum::EQUIPMENT[position]));
+    };
+    loadout->set_creatureEquip(piece(kDemonPieces[0]).get());
+    loadout->set_weaponEquip(piece(kDemonPieces[1]).get());
+    loadout->set_shieldEquip(piece(kDemonPieces[2]).get());
+    loadout->set_armorEquip(piece(kDemonPieces[3]).get());
+    loadout->set_specialEquip(piece(kDemonPieces[4]).get());
+
+    pendingMoves += 1;
+    const BattleGlobal& global = BattleGlobal::instance();
+    if (!displayLayer) {
+        rebuildAfterTransform();
+        return;
+    }
+    engine::Sprite* sprite = engine::Sprite::create();
+    sprite->setAnchorPoint({0, 0});
+    sprite->setScale(2 * global.effectScale);
+    sprite->setPosition(getPosition());
+    displayLayer->addChild(sprite, kTopEffectZ);
+    const float d = global.Duration(1.0f);
+    engine::FiniteTimeAction* show = nullptr;
+    if (engine::Animation* a =
+            engine::AnimationCache::instance().animationByName(projectileEffect->effectAnimId))
+        show = engine::Animate::create(a, d);
+    else
+        show = engine::DelayTime::create(d);
+    engine::RefPtr<KV_Actor> self(this);
+    engine::RefPtr<engine::Sprite> keep(sprite);
+    sprite->runAction(engine::Sequence::create({show, engine::CallFunc::create([self, keep] {
+                                                    self->rebuildAfterTransform();
+                                                    keep->removeFromParent();
+                                                })}));
+}
+
+void KV_Actor::rebuildAfterTransform() {
+    MetaPlayerEquipement* loadout = Loadout();
+    if (!loadout) return;
+    RoundManager* r = round();
+    // The old effects go; their auras are not taken back, as the game has it.
+    effects = engine::adopt(
+        new SpecialEffectManager(this, loadout->get_specialEffect(),
+                                 r && r->summonManager ? &r->summonManager->raiseTriggers : nullptr));
+    maxLife = life = loadout->get_Defense();
+    range = std::max(1, loadout->get_Range());
+    baseReloadTime = reloadTime = reloadCountdown = loadout->get_reloadTime();
+    isCharged = false;
+    projectileEffect = loadout->get_effect();
+    if (!projectileEffect) projectileEffect = ModelProjectileEffectEnum::GetFromSlot(0);
+    pendingMoves = 0;
+    if (view && !isRemoved) {
+        if (const engine::Node* skeleton = VisibleSkeleton()) view->SetPosition(skeleton->getPosition());
+        view->SetMetaUnit(Unit());
+        applyFigureScale();
+        view->SetIdle();
+    }
+}

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BattleCommand.h"
+#include "KvOptions.h"
+#include "engine/FileUtils.h"
+
+namespace {
+
+struct CommandRun {
+    int exitCode;
+    std::string out;
+};
+
+// kv battle ARGS as the program runs it, its standard output captured.
+CommandRun kvBattle(std::vector<std::string> args) {
+    CLI::App app;
+    KvOptions options;
+    options.dataDir = KV_SOURCE_DIR "/data";
+    int exitCode = 0;
+    addBattleCommand(app, options, exitCode);
+    args.insert(args.begin(), "battle");
+    std::reverse(args.begin(), args.end());
+    std::ostringstream captured;
+    std::streambuf* previous = std::cout.rdbuf(captured.rdbuf());
+    app.parse(args);
+    std::cout.rdbuf(previous);
+    return {exitCode, captured.str()};
+}
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(BattleCommand, TheSameSeedGivesTheSameReportAndLog) {
+    const std::string dir =
+        std::filesystem::temp_directory_path() / ("kv_battle_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const CommandRun first = kvBattle({"--json", "--seed", "1", "--log", dir + "/1.log"});
+    const CommandRun second = kvBattle({"--json", "--seed", "1", "--log", dir + "/2.log"});
+    ASSERT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.out, second.out);
+    const std::string log = slurp(dir + "/1.log");
+    EXPECT_FALSE(log.empty());
+    EXPECT_EQ(log, slurp(dir + "/2.log"));
+    std::filesystem::remove_all(dir);
+
+    const auto report = nlohmann::json::parse(first.out);
+    EXPECT_EQ(report["seed"], 1);
+    const int code = report["resultCode"];
+    const std::string names[] = {"", "victory", "defeat", "draw"};
+    ASSERT_GE(code, 1);
+    ASSERT_LE(code, 3);
+    EXPECT_EQ(report["result"], names[code]);
+    ASSERT_EQ(report["teams"].size(), 2u);
+    // Someone lost everything, unless the time limit ended it.
+    const int left1 = report["teams"][0]["actorsLeft"], left2 = report["teams"][1]["actorsLeft"];
+    EXPECT_TRUE(left1 == 0 || left2 == 0);
+    EXPECT_EQ(code == 1, left2 == 0 && left1 > 0);
+}
+
+TEST(BattleCommand, AStageThatDoesNotExistIsAnErrorAndAnEmptyArmyLosesAtOnce) {
+    EXPECT_EQ(kvBattle({"--stage", "main:99:1", "--seed", "1"}).exitCode, 1);
+    EXPECT_EQ(kvBattle({"--stage", "side:1:1", "--seed", "1"}).exitCode, 1);
+    const CommandRun empty =
+        kvBattle({"--player", "", "--enemy", "1[A]0[A]Nobody[A]0", "--json", "--seed", "2"});
+    ASSERT_EQ(empty.exitCode, 0);
+    const auto report = nlohmann::json::parse(empty.out);
+    EXPECT_EQ(report["result"], "victory");
+    EXPECT_EQ(report["turns"], 0);
+    EXPECT_EQ(report["teams"][1]["actorsStart"], 0);
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include "BattleCommand.h"
+
+#include <ctime>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "BattleSetup.h"
+#include "presentation/KVUtilsArmature.h"
+
+namespace {
+
+struct BattleArguments {
+    BattleOptions battle;
+    std::optional<long> seed;
+    bool json = false;
+    std::string log;
+};
+
+nlohmann::ordered_json asJson(const BattleOutcome& out) {
+    nlohmann::ordered_json teams = nlohmann::ordered_json::array();
+    for (int i = 0; i < 2; ++i) {
+        const SideOutcome& s = out.sides[static_cast<std::size_t>(i)];
+        teams.push_back({{"team", i + 1},
+                         {"actorsStart", s.actorsStart},
+                         {"actorsLeft", s.actorsLeft},
+                         {"lifeLeft", s.lifeLeft},
+                         {"kills", s.kills},
+                         {"damageDealt", s.damageDealt}});
+    }
+    return {{"result", BattleSetup::ResultName(out.result)},
+            {"resultCode", out.result},
+            {"turns", out.turns},
+            {"seed", out.seed},
+            {"teams", teams}};
+}
+
+void printReadable(const BattleOutcome& out, const BattleSetup& setup) {
+    const char* verdict = out.result == 1   ? "the player's army wins"
+                          : out.result == 2 ? "the opponent wins"
+                          : out.result == 3 ? "nobody wins"
+                                            : "the battle is undecided";
+    std::cout << "battle against " << setup.enemyName << ", seed " << out.seed << "\n";
+    std::cout << BattleSetup::ResultName(out.result) << ": " << verdict << " after " << out.turns
+              << " turns\n";
+    const char* names[] = {"player ", "opponent"};
+    for (int i = 0; i < 2; ++i) {
+        const SideOutcome& s = out.sides[static_cast<std::size_t>(i)];
+        std::cout << "  " << names[i] << " (team " << i + 1 << "): " << s.actorsLeft << " of "
+                  << s.actorsStart << " fighters left, " << std::fixed << std::setprecision(1) << s.lifeLeft
+                  << " life left, " << s.kills << " kills, " << s.damageDealt << " damage dealt\n";
+        std::cout.unsetf(std::ios::fixed);
+    }
+}
+
+int run(const KvOptions& common, const BattleArguments& args) {
+    KvOptions options = common;
+    if (args.seed) options.seed = args.seed;
+    const long seed = options.seed ? *options.seed : static_cast<long>(std::time(nullptr));
+    options.seed = seed;
+    applyKvOptions(options);
+
+    BattleSetup setup;
+    std::string error;
+    if (!setup.Load(args.battle, &error)) {
+        std::cerr << "kv battle: " << error << "\n";
+        return 1;
+    }
+    std::ofstream log;
+    if (!args.log.empty()) {
+        log.open(args.log, std::ios::binary | std::ios::trunc);
+        if (!log) {
+            std::cerr << "kv battle: cannot write " << args.log << "\n";
+            return 1;
+        }
+    }
+    const BattleOutcome out = setup.Run(seed, args.log.empty() ? nullptr : &log);
+    // The figures' pool lives until the program ends, as in the game.
+    KVUtils::Armature_Uninstall();
+    if (args.json)
+        std::cout << asJson(out).dump() << "\n";
+    else
+        printReadable(out, setup);
+    return 0;
+}
+
+}  // namespace
+
+void addBattleOptions(CLI::App& command, BattleOptions& options) {
+    command.add_option("--player", options.player,
+                       "the player's army text, or @FILE (default: the data folder's starter army)");
+    command
+        .add_option("--stage", options.stage,
+                    "the opponent: a campaign stage main:CHAPTER:STAGE or branch:ACT:STAGE")
+        ->capture_default_str();
+    command.add_option("--enemy", options.enemy, "the opponent's army text, or @FILE (replaces --stage)");
+    command.add_flag("--fast", options.fast, "double speed");
+}
+
+void addBattleCommand(CLI::App& app, const KvOptions& options, int& exitCode) {
+    auto args = std::make_shared<BattleArguments>();
+    auto* battle = app.add_subcommand("battle", "run one battle without a screen and report it");
+    addBattleOptions(*battle, args->battle);
+    battle->add_option("--seed", args->seed, "seed of the battle's random draws (default: the time)");
+    battle->add_flag("--json", args->json, "print the result as one JSON object");
+    battle->add_option("--log", args->log, "write the battle log (JSON lines) to FILE");
+    battle->callback([&options, &exitCode, args] { exitCode = run(options, *args); });
+}

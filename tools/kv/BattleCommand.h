@@ -1,0 +1,12 @@
+#pragma once
+#include <CLI/CLI.hpp>
+
+#include "BattleSetup.h"
+#include "KvOptions.h"
+
+// The army and stage options shared by kv battle and kv sim.
+void addBattleOptions(CLI::App& command, BattleOptions& options);
+
+// kv battle [--player A] [--stage S | --enemy A] [--seed N] [--fast] [--json] [--log FILE]: one
+// battle without a screen, reported as text or JSON.
+void addBattleCommand(CLI::App& app, const KvOptions& options, int& exitCode);
