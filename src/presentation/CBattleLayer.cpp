@@ -81,7 +81,8 @@ bool CBattleLayer::init() {
     engine::LayoutReader::Info info;
     engine::Widget* root =
         engine::LayoutReader::widgetFromFile(getWidgetPatchFromFileName(LAYOUT_FILE), nullptr, &info);
-    for (const std::string& sheet : info.atlases) engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
+    for (const std::string& sheet : info.atlases)
+        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
     // A broken layout leaves an empty screen on which the battle still runs and ends.
     if (root) layerMain->addWidget(root);
 
@@ -106,7 +107,8 @@ bool CBattleLayer::init() {
     makeWarFrame = find<engine::Widget>(root, "Image_MakeWarFrame");
     if (makeWarFrame) {
         engine::FadeOut* fade = engine::FadeOut::create(1.0f);
-        makeWarFrame->runAction(engine::RepeatForever::create(engine::Sequence::create({fade, fade->reverse()})));
+        makeWarFrame->runAction(
+            engine::RepeatForever::create(engine::Sequence::create({fade, fade->reverse()})));
     }
 
     startButton = find<engine::Button>(root, "Button_Start");
@@ -136,14 +138,16 @@ bool CBattleLayer::init() {
     rangeLabel = find<engine::TextAtlas>(root, "AtlasLabel_Range");
     bloodLabel = find<engine::TextAtlas>(root, "AtlasLabel_Blood");
     usedPointsLabel = find<engine::TextAtlas>(root, "AtlasLabel_UsedPoints");
-    for (engine::TextAtlas* number : {coolingLabel, rangeLabel, bloodLabel, usedPointsLabel}) setNumber(number, 0);
+    for (engine::TextAtlas* number : {coolingLabel, rangeLabel, bloodLabel, usedPointsLabel})
+        setNumber(number, 0);
     creatureLabel = find<engine::Text>(root, "Label_SoldierC");
     weaponLabel = find<engine::Text>(root, "Label_Weapon");
     shieldLabel = find<engine::Text>(root, "Label_Shield");
     armorLabel = find<engine::Text>(root, "Label_Armor");
     mountsLabel = find<engine::Text>(root, "Label_Mounts");
     setText(find<engine::Text>(root, "Label_Soldier"), "");
-    for (engine::Text* name : {creatureLabel, weaponLabel, shieldLabel, armorLabel, mountsLabel}) setText(name, "");
+    for (engine::Text* name : {creatureLabel, weaponLabel, shieldLabel, armorLabel, mountsLabel})
+        setText(name, "");
     attackPanel = find<engine::Widget>(root, "Panel_Attack");
     defensePanel = find<engine::Widget>(root, "Panel_Defense");
     templateArmy = find<engine::Widget>(root, "Image_templateArmy");
@@ -348,5 +352,6 @@ void CBattleLayer::ShowResult(int result) {
     unschedule(UPDATE_KEY);
     state = State::Ended;
     if (!resultLayerMaker || !layerMain) return;
-    if (engine::Node* layer = resultLayerMaker(result)) layerMain->addChild(layer, GeneralPopWindowLayer::WINDOW_Z_ORDER);
+    if (engine::Node* layer = resultLayerMaker(result))
+        layerMain->addChild(layer, GeneralPopWindowLayer::WINDOW_Z_ORDER);
 }

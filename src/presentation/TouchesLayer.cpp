@@ -53,8 +53,9 @@ void TouchesLayer::onTouchCancelled(const engine::Touch& touch) {
 }
 
 void TouchesLayer::forget(int id) {
-    fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.first == id; }),
-                   fingers_.end());
+    fingers_.erase(
+        std::remove_if(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.first == id; }),
+        fingers_.end());
 }
 
 void TouchesLayer::pan(const engine::Touch& touch) {
