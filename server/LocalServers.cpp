@@ -1,6 +1,9 @@
 #include "server/LocalServers.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 
 #include <chrono>
 
@@ -23,6 +26,30 @@ const char* const kPlistType = "application/xml; charset=utf-8";
 
 void writeRefusal(httplib::Response& res, const std::string& message) {
     res.set_content(PlistWriter::write(Answers::error(message)), kPlistType);
+}
+
+// The HTTP library listens with a queue of five pending connections: fifty players connecting at
+// once overflow it, and the kernel then drops their handshakes, which they only retry a second or
+// more later. Linux lets a listening socket be given a longer queue by listening again; the
+// library keeps its socket to itself, so find it by the port it is bound to.
+void widenListenQueue(int port) {
+    rlimit limit{};
+    int maxFd = getrlimit(RLIMIT_NOFILE, &limit) == 0
+                    ? static_cast<int>(std::min<rlim_t>(limit.rlim_cur, 4096))
+                    : 1024;
+    for (int fd = 0; fd < maxFd; ++fd) {
+        int listening = 0;
+        socklen_t size = sizeof listening;
+        if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || !listening) continue;
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) continue;
+        int bound = address.ss_family == AF_INET ? ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port)
+                    : address.ss_family == AF_INET6
+                        ? ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port)
+                        : -1;
+        if (bound == port) ::listen(fd, SOMAXCONN);
+    }
 }
 
 }  // namespace
@@ -103,6 +130,8 @@ bool LocalServers::start(std::string* error) {
         context_->close();
         return false;
     }
+    widenListenQueue(accountPort_);
+    widenListenQueue(gamePort_);
     accountThread_ = std::thread([this] { accountHttp_->listen_after_bind(); });
     gameThread_ = std::thread([this] { gameHttp_->listen_after_bind(); });
     // A stop() before the listeners run would be lost, so wait until both take connections.

@@ -53,7 +53,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Singleton<KV_TextFactory>::instance().SetLanguage(KV_TextFactory::LANGUAGE_CN);
     // Whoever logs the player out (the back-key window of the main menu, the channel itself), the
     // channel's notice ends the login and brings back the start screen.
-    platform::ChannelGameHooks channel;
+    // Only the hooks of this layer: the request channel and the windows above install theirs.
+    platform::ChannelGameHooks& channel = CZPSDK_Alllistener::gameHooks();
     channel.loggedOut = [] {
         DataPool& pool = Singleton<DataPool>::instance();
         pool.userId = -1;
@@ -69,7 +70,6 @@ bool AppDelegate::applicationDidFinishLaunching() {
     channel.userId = [] { return Singleton<DataPool>::instance().userId; };
     channel.getMsg = [](const std::string& id) { return KV_TextFactory::GetMsg(id); };
     channel.endGame = [] { engine::Director::instance().end(); };
-    CZPSDK_Alllistener::setGameHooks(std::move(channel));
     SceneManager::getInstance()->changeScene(en_LoadingScene, false, 0, SceneManager::en_FadeBlack);
     return true;
 }

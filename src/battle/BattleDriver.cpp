@@ -2,6 +2,7 @@
 
 #include "battle/BattleGlobal.h"
 #include "battle/RoundManager.h"
+#include "engine/Armature.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
@@ -25,6 +26,10 @@ void BattleDriver::Setup(KV_MetaArmy* player, KV_MetaArmy* enemy, bool fastSpeed
     director.runWithScene(scene);
     layer = engine::Layer::create();
     scene->addChild(layer.get());
+    // Nobody watches: the figures' bones are placed only when something reads them.
+    if (!posesOnDemand) previousPoseOnDemand = engine::Armature::isPoseOnDemand();
+    posesOnDemand = true;
+    engine::Armature::setPoseOnDemand(true);
     KVUtils::Armature_InstallCache();
     if (KVUtils::batchNode->getParent()) KVUtils::batchNode->removeFromParent();
     layer->addChild(KVUtils::batchNode);
@@ -69,6 +74,7 @@ void BattleDriver::GiveUp() {
 void BattleDriver::Close() {
     BattleGlobal& global = BattleGlobal::instance();
     if (layer) {
+        if (global.displayLayer == layer) global.displayLayer = nullptr;
         layer->unschedule(kUpdateKey);
         global.AfterEndGame();
         if (KVUtils::batchNode && KVUtils::batchNode->getParent() == layer.get())
@@ -76,7 +82,10 @@ void BattleDriver::Close() {
         layer->removeFromParent();
         layer = nullptr;
     }
-    if (global.displayLayer == nullptr || global.roundManager == nullptr) global.displayLayer = nullptr;
+    if (posesOnDemand) {
+        engine::Armature::setPoseOnDemand(previousPoseOnDemand);
+        posesOnDemand = false;
+    }
     if (global.battleLayer == hooks) global.battleLayer = nullptr;
 }
 

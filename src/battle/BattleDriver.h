@@ -44,4 +44,6 @@ private:
     BattleScreenHooks* hooks;
     engine::RefPtr<engine::Node> layer;
     uint64_t startFrame = 0;
+    bool posesOnDemand = false;
+    bool previousPoseOnDemand = false;
 };

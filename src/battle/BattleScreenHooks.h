@@ -3,6 +3,7 @@
 // each hit, death and summon as it happens. The battle screen implements it; without a screen (a
 // battle run from the command line, a test) a recorder or nothing at all stands in, and the battle
 // runs the same.
+class EffectEvent;
 class KV_Actor;
 class KV_MetaUnit;
 
@@ -29,6 +30,8 @@ public:
     virtual void OnHit(KV_Actor* attacker, KV_Actor* victim, double damage) {}
     virtual void OnDeath(KV_Actor* actor) {}
     virtual void OnSummon(KV_Actor* actor) {}
+    // A special effect fired: whose, which, and what it changed on whom.
+    virtual void OnEffect(const EffectEvent& event) {}
     // The end-of-turn step of turn turnCount has run (before the time limit acts).
     virtual void OnTurnCompleted(int turnCount) {}
 };

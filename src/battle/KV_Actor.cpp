@@ -20,6 +20,7 @@
 #include "definitions/ModelProjectileEffect.h"
 #include "definitions/ModelProjectileEffectEnum.h"
 #include "definitions/ModelStatsEnum.h"
+#include "effects/EffectChanges.h"
 #include "effects/SpecialEffectManager.h"
 #include "effects/TimedEffect.h"
 #include "effects/TimedEffectEnum.h"
@@ -717,7 +718,13 @@ void KV_Actor::CheckOffsetUnit() {
 
 void KV_Actor::applyFigureScale() {
     if (!view) return;
-    const float s = BASE_SCALE - (getPositionY() / kDepthSpan) * kDepthShrink;
+    // The scale follows the height alone: unchanged while the figure keeps its height.
+    const float y = getPositionY();
+    if (scaledForY && y == scaledY && view->GetArmScaleY() == scaledScale) return;
+    const float s = BASE_SCALE - (y / kDepthSpan) * kDepthShrink;
+    scaledForY = true;
+    scaledY = y;
+    scaledScale = s;
     view->SetArmScale(s);
     if (team == BattleGlobal::TEAM2) view->SetArmScaleX(-s);
 }
@@ -1079,6 +1086,9 @@ void KV_Actor::StopAndUnlink() {
     target = nullptr;
     effects = nullptr;
     pendingMoves = 0;
+    // Effect sprites still playing on the field call back into nothing.
+    displayLayer = nullptr;
+    unlinked = true;
 }
 
 // ---- effect hooks -------------------------------------------------------------------------------
@@ -1101,8 +1111,8 @@ void KV_Actor::AddSelfDestructTime(int n) {
     if (!effects) return;
     for (const auto& t : effects->timed) {
         if (!TimedEffectEnum::IsSelfDestructTimedEffect(t->id)) continue;
-        t->duration += n;
-        t->countdown += n;
+        t->duration = EffectChanges::Saturate(static_cast<long long>(t->duration) + n);
+        t->countdown = EffectChanges::Saturate(static_cast<long long>(t->countdown) + n);
     }
 }
 
@@ -1110,8 +1120,8 @@ void KV_Actor::ReduceLarvaTime(int n) {
     if (!isLarva || !effects) return;
     for (const auto& t : effects->timed) {
         if (t->name != "TimedMorphLarva") continue;
-        t->duration -= n;
-        t->countdown -= n;
+        t->duration = EffectChanges::Saturate(static_cast<long long>(t->duration) - n);
+        t->countdown = EffectChanges::Saturate(static_cast<long long>(t->countdown) - n);
     }
 }
 
@@ -1215,7 +1225,7 @@ void KV_Actor::CreateMeleeEffect(engine::Node* /*node*/, void* /*data*/) {
         casterSideEffect->removeFromParent();
         casterSideEffect = nullptr;
     }
-    if (!projectileEffect) return;
+    if (!projectileEffect || unlinked) return;
     const BattleGlobal& global = BattleGlobal::instance();
     playEffectAt(projectileEffect->effectAnimId, meleeEffectPoint, projectileEffect->ap, global.effectScale,
                  kEffectZ, 0.8f, team == BattleGlobal::TEAM2);
@@ -1267,8 +1277,11 @@ void KV_Actor::PlayMeleeSound() {
 void KV_Actor::createAttackEffect(engine::Node* /*node*/, EffectHitRequest* request) {
     if (!request) return;
     engine::RefPtr<KV_Actor> self(this);
-    if (!targets.empty() && targets.front())
-        playEffectAt(request->animation, targets.front()->getPosition(), request->anchor,
+    const KV_Actor* at = request->playAt   ? request->playAt.get()
+                         : targets.empty() ? nullptr
+                                           : targets.front().get();
+    if (at)
+        playEffectAt(request->animation, at->getPosition(), request->anchor,
                      BattleGlobal::instance().effectScale, kEffectZ, request->displayTime,
                      team == BattleGlobal::TEAM2);
     for (const auto& victim : request->victims)
@@ -1345,7 +1358,8 @@ void KV_Actor::transformDemonWarrior() {
 
 void KV_Actor::rebuildAfterTransform() {
     MetaPlayerEquipement* loadout = Loadout();
-    if (!loadout) return;
+    // A battle already released leaves the figure as it is.
+    if (!loadout || unlinked) return;
     RoundManager* r = round();
     // The old effects go; their auras are not taken back, as the game has it.
     effects = engine::adopt(

@@ -40,6 +40,9 @@ struct EffectHitRequest {
     engine::RefPtr<MetaStatsList> stats;
     int amount = 0;  // life and maximum life taken by GenerateTimedDefDmg
     float displayTime = 1.0f;
+    // Where createAttackEffect plays its animation: the target struck when the request was made.
+    // Without one it plays at the actor's first target of the moment.
+    engine::RefPtr<KV_Actor> playAt;
 };
 
 class KV_Actor : public engine::Ref {
@@ -202,4 +205,7 @@ private:
     engine::Vec2 meleeEffectPoint;
     engine::RefPtr<engine::Sprite> casterSideEffect;
     bool afterDeadDone = false;
+    bool unlinked = false;
+    bool scaledForY = false;
+    float scaledY = 0, scaledScale = 0;
 };

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "definitions/TextWriter.h"
+
 namespace {
 template <class Piece>
 void cut(std::string_view text, std::string_view separator, std::vector<Piece>& out) {
@@ -39,9 +41,9 @@ void cut(std::string_view text, std::string_view separator, std::vector<Piece>& 
     }
 }
 
-// The blanks atoi skips, in the C locale the game runs in.
+// The blanks atoi skips, in the C locale the game runs in: the space and '\t' to '\r'.
 bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 }  // namespace
 
@@ -54,35 +56,26 @@ void split(std::string_view text, std::string_view separator, std::vector<std::s
 }
 
 int _ToInt(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && isBlank(text[i])) ++i;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end && isBlank(*p)) ++p;
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    // Held at one past INT_MAX once beyond it, which is still INT_MIN when negated.
+    constexpr unsigned long long kCap = static_cast<unsigned long long>(INT_MAX) + 1;
+    unsigned long long value = 0;
+    for (; p < end; ++p) {
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
+        if (digit > 9) break;
+        value = value * 10 + digit;
+        if (value > kCap) value = kCap;
     }
-    if (negative) value = -value;
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
+    if (negative) return value >= kCap ? INT_MIN : -static_cast<int>(value);
+    return value >= kCap ? INT_MAX : static_cast<int>(value);
 }
 
-int leadingInt(std::string_view text) { return _ToInt(text); }
-
 void appendInt(std::string& out, long long value) {
-    char digits[24];
-    char* p = digits + sizeof digits;
-    // Through the unsigned value, so that the most negative value has its digits too.
-    unsigned long long magnitude =
-        value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-    do {
-        *--p = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude);
-    if (value < 0) *--p = '-';
-    out.append(p, static_cast<std::size_t>(digits + sizeof digits - p));
+    TextWriter(out, TextWriter::LONG_ROOM).putInt(value);
 }
 
 double _ToReal(const std::string& text) {

@@ -19,7 +19,54 @@ void split(std::string_view text, std::string_view separator, std::vector<std::s
 // empty or non-numeric text. Values beyond 32 bits are clamped rather than wrapped.
 int _ToInt(std::string_view text);
 // The same reading, under the name the record decoders use for pieces of a larger text.
-int leadingInt(std::string_view text);
+inline int leadingInt(std::string_view text) {
+    return _ToInt(text);
+}
+
+// The fast lane of the record readers, for texts as the server writes them: numbers and tags only.
+// A reader takes its fields one by one and falls back to the general cut at the first surprise, so
+// only what both readings agree on goes this way. takePlainInt reads a plain number (an optional '-'
+// and one to nine digits, which no clamping or blank can change) off the front of text; takeTag
+// drops tag off the front. Both leave text as it was and give false when it does not start so. A tag
+// holding no digit and no '-' is never followed by a character of its own in such a text, so the
+// general cut would skip none there.
+inline bool takePlainInt(std::string_view& text, int& value) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    const char* const first = p;
+    const char* const limit = end - p > 9 ? p + 9 : end;
+    int magnitude = 0;
+    for (; p < limit; ++p) {
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
+        if (digit > 9) break;
+        magnitude = magnitude * 10 + static_cast<int>(digit);
+    }
+    if (p == first || (p < end && static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0' <= 9))
+        return false;
+    value = negative ? -magnitude : magnitude;
+    text.remove_prefix(static_cast<std::size_t>(p - text.data()));
+    return true;
+}
+inline bool takeTag(std::string_view& text, std::string_view tag) {
+    const std::size_t n = tag.size();
+    if (text.size() < n) return false;
+    const char* const t = text.data();
+    const char* const g = tag.data();
+    // The record tags are three or four characters: compared whole, without a library call.
+    bool same;
+    if (n == 3) {
+        same = t[0] == g[0] && t[1] == g[1] && t[2] == g[2];
+    } else if (n == 4) {
+        same = t[0] == g[0] && t[1] == g[1] && t[2] == g[2] && t[3] == g[3];
+    } else {
+        same = true;
+        for (std::size_t i = 0; same && i < n; ++i) same = t[i] == g[i];
+    }
+    if (same) text.remove_prefix(n);
+    return same;
+}
 
 // Appends value in decimal, as std::to_string writes it.
 void appendInt(std::string& out, long long value);

@@ -1,6 +1,7 @@
 #include "definitions/ModelEquipementEnum.h"
 
-#include <unordered_map>
+#include <cstdint>
+#include <vector>
 
 #include "definitions/DefinitionSection.h"
 #include "definitions/DefinitionText.h"
@@ -38,12 +39,68 @@ enum GatherInfo {
 };
 
 // The first definition of every id in ALL. Every piece of every unit an army text names is looked up
-// by id, several times over while the army is read, so the look-up must not walk the whole list.
-// Kept on the heap for the life of the process: registries may still be released after the static
-// objects of this file are gone.
-struct IdIndex {
-    std::unordered_map<int, ModelEquipement*> first;
-    std::size_t indexed = 0;  // the entries of ALL already in first
+// by id, several times over while the army is read, so the look-up must not walk the whole list: an
+// open-addressed table of ids, kept at most half full, finds an id in one or two probes of a few
+// cache lines. Kept on the heap for the life of the process: registries may still be released after
+// the static objects of this file are gone.
+class IdIndex {
+public:
+    ModelEquipement* find(int id) const {
+        if (slots_.empty()) return nullptr;
+        for (std::size_t i = home(id);; i = (i + 1) & mask_) {
+            const Slot& s = slots_[i];
+            if (!s.entry) return nullptr;
+            if (s.id == id) return s.entry;
+        }
+    }
+    // Keeps the first entry of an id.
+    void add(ModelEquipement* e) {
+        if (2 * (count_ + 1) > slots_.size()) grow();
+        for (std::size_t i = home(e->id);; i = (i + 1) & mask_) {
+            Slot& s = slots_[i];
+            if (!s.entry) {
+                s = {e->id, e};
+                ++count_;
+                return;
+            }
+            if (s.id == e->id) return;
+        }
+    }
+
+    // Adds the entries ALL has gained since the last look-up, or starts again when it has shrunk.
+    // Out of line, so that a look-up stays a short call.
+    [[gnu::noinline]] void catchUp(const std::vector<engine::RefPtr<ModelEquipement>>& all) {
+        if (indexed > all.size()) *this = IdIndex();
+        for (; indexed < all.size(); ++indexed) add(all[indexed].get());
+    }
+
+    std::size_t indexed = 0;  // the entries of ALL already added
+
+private:
+    struct Slot {
+        int id;
+        ModelEquipement* entry;  // null: a free slot
+    };
+    std::size_t home(int id) const {
+        // Fibonacci hashing spreads the runs of consecutive ids the definition file gives.
+        return static_cast<std::size_t>((static_cast<std::uint32_t>(id) * 2654435769u) >> (32 - bits_)) &
+               mask_;
+    }
+    void grow() {
+        std::vector<Slot> old;
+        old.swap(slots_);
+        bits_ = old.empty() ? 6 : bits_ + 1;
+        slots_.assign(std::size_t{1} << bits_, Slot{0, nullptr});
+        mask_ = slots_.size() - 1;
+        count_ = 0;
+        for (const Slot& s : old)
+            if (s.entry) add(s.entry);
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+    std::size_t count_ = 0;
+    unsigned bits_ = 0;
 };
 IdIndex& idIndex() {
     static IdIndex* index = new IdIndex();
@@ -112,13 +169,9 @@ ModelEquipement* ModelEquipementEnum::GetFromId(int id) {
     if (!_instance) instance();         // a look-up never returns null, even before the definitions load
     if (id == -1) return EQUIPMENT[0];  // the empty item: ALL never holds the id
     IdIndex& index = idIndex();
-    if (index.indexed > ALL.size()) index = IdIndex();
-    for (; index.indexed < ALL.size(); ++index.indexed) {
-        ModelEquipement* e = ALL[index.indexed].get();
-        index.first.try_emplace(e->id, e);
-    }
-    const auto found = index.first.find(id);
-    return found != index.first.end() ? found->second : EQUIPMENT[0];
+    if (index.indexed != ALL.size()) index.catchUp(ALL);
+    ModelEquipement* found = index.find(id);
+    return found ? found : EQUIPMENT[0];
 }
 
 bool ModelEquipementEnum::IsInSlot(const ModelEquipement* definition, int slot) {

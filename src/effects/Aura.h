@@ -1,6 +1,8 @@
 #pragma once
 // An aura: cast once at the first turn, it adds stats, life, range and reload changes to every actor
 // of its target set, and is taken back when its bearer's death animation ends.
+#include <vector>
+
 #include "effects/SpecialEffect.h"
 #include "engine/RefPtr.h"
 
@@ -21,10 +23,12 @@ public:
     // A fresh per-actor aura from this definition, armed and without owner.
     engine::RefPtr<Aura> copy() const;
 
-    // The bearer's army and squad are recorded by the battle, which knows where the bearer stands.
+    // The bearer's army and squad are recorded each time the aura acts.
     void SetOwner(KV_Actor* actor);
     virtual void Cast();
     void RemoveAura();
+    // The aura's actors now, by its range and genre filter.
+    void Targets(std::vector<engine::RefPtr<KV_Actor>>& out);
 
     KV_Actor* owner = nullptr;
     BattleArmy* ownerArmy = nullptr;
@@ -40,4 +44,8 @@ public:
     int rangedReloadBonus;  // for other targets that shoot
     int rangeBonus;
     int lifeBonus;
+
+private:
+    // One target gains the aura (sign 1) or gives it back (sign -1).
+    void step(KV_Actor* target, int sign, class EffectEvent& event);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "battle/KV_Actor.h"
@@ -11,6 +12,8 @@
 #include "model/MetaPlayerEquipement.h"
 
 #include "effects/DieStats.h"
+#include "effects/EffectChanges.h"
+#include "effects/EffectEvent.h"
 #include "effects/ExplodeDie.h"
 #include "effects/LifeEffect.h"
 #include "effects/OnKillHeal.h"
@@ -199,33 +202,51 @@ void SpecialEffectManager::CastModifier(KV_Actor* actor) {
 
 void SpecialEffectManager::CastChargeUp(KV_Actor* actor) {
     if (!actor) return;
-    int r = actor->reloadTime;
+    long long r = actor->reloadTime;
     int bound = -1;
-    int sum = 0;
+    long long sum = 0;
     for (const auto& m : castTimeModifiers) {
         bound = bound == -1 ? m->limit : std::min(bound, m->limit);
         r += m->value;
         sum += m->value;
     }
     if (r < bound) r = bound;
-    actor->reloadTime = actor->reloadCountdown = actor->baseReloadTime = r;
+    const int reload = EffectChanges::Saturate(r);
+    // Told as one firing of the actor's casting-time modifiers, under the first one's id.
+    std::optional<EffectEvent> event;
+    if (!castTimeModifiers.empty())
+        event.emplace(actor, *castTimeModifiers.front(), castTimeModifiers.front()->id);
+    if (event && reload != actor->reloadTime)
+        event->Touch(actor, "reloadTime", static_cast<double>(reload) - actor->reloadTime);
+    actor->reloadTime = actor->reloadCountdown = actor->baseReloadTime = reload;
     for (const auto& t : timed) {
         if (!TimedEffectEnum::IsCastingTimedEffect(t->id)) continue;
-        t->cooldown += sum;
-        t->countdown += sum;
+        const int before = t->cooldown;
+        t->cooldown = EffectChanges::Saturate(t->cooldown + sum);
+        t->countdown = EffectChanges::Saturate(t->countdown + sum);
         if (t->cooldown <= 2) t->cooldown = 2;
         if (t->countdown <= 2) t->countdown = 2;
+        if (event && t->cooldown != before)
+            event->Touch(actor, "cooldown", static_cast<double>(t->cooldown) - before);
     }
+    if (event) event->Send();
 }
 
 void SpecialEffectManager::CastLifeChange(KV_Actor* actor) {
     if (!actor) return;
-    int t = static_cast<int>(std::trunc(actor->maxLife));
+    double t = std::trunc(actor->maxLife);
     int bound = -1;
     for (const auto& m : lifeModifiers) {
         bound = bound == -1 ? m->limit : std::max(bound, m->limit);
         t += m->value;
     }
     if (t < bound) t = bound;
+    if (!lifeModifiers.empty()) {
+        // Told as one firing of the actor's life modifiers, under the first one's id.
+        EffectEvent event(actor, *lifeModifiers.front(), lifeModifiers.front()->id);
+        if (t != actor->maxLife) event.Touch(actor, "maxLife", t - actor->maxLife);
+        if (t != actor->life) event.Touch(actor, "life", t - actor->life);
+        event.Send();
+    }
     actor->life = actor->maxLife = t;
 }

@@ -17,6 +17,8 @@ public:
     virtual void Cast();
     // What a firing does; the plain timed effect does nothing.
     virtual void CastEffect();
+    // Takes this effect out of the owner's timed list (every occurrence).
+    void RemoveEffect();
 
     // The turns between two firings ("CD"); equipment without a reload time of its own reloads at the
     // pace of its casting timed effect.

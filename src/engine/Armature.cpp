@@ -59,6 +59,7 @@ bool Armature::init() {
 }
 
 Bone* Armature::getBone(const std::string& name) const {
+    flushPose();
     auto it = boneByName_.find(name);
     return it == boneByName_.end() ? nullptr : it->second;
 }
@@ -74,7 +75,31 @@ void Armature::update(float) {
     animation_->advance(Director::instance().getFrameCount());
 }
 
+void Armature::visit(Renderer& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity,
+                     Color3B parentColor) {
+    flushPose();
+    Node::visit(renderer, parentToWorld, parentOpacity, parentColor);
+}
+
 void Armature::applyPose(const SkeletonData::Animation* animation, float dataFrame) {
+    if (!poseOnDemand_) {
+        posePending_ = false;
+        placePose(animation, dataFrame);
+        return;
+    }
+    // Each pose is a whole placement of every bone, so only the last one matters.
+    pendingAnimation_ = animation;
+    pendingFrame_ = dataFrame;
+    posePending_ = true;
+}
+
+void Armature::flushPose() const {
+    if (!posePending_) return;
+    posePending_ = false;
+    const_cast<Armature*>(this)->placePose(pendingAnimation_, pendingFrame_);
+}
+
+void Armature::placePose(const SkeletonData::Animation* animation, float dataFrame) {
     // A silent run, like the rest pose held after one, changes nothing.
     if (!animation || animation->tracks.empty()) {
         if (!posedByAnimation_) return;

@@ -26,11 +26,21 @@ public:
     // Null when the skeleton has no bone of that name.
     Bone* getBone(const std::string& name) const;
     // In the skeleton's file order.
-    const std::vector<RefPtr<Bone>>& getBones() const { return bones_; }
+    const std::vector<RefPtr<Bone>>& getBones() const {
+        flushPose();
+        return bones_;
+    }
     ArmatureAnimation* getAnimation() const { return animation_.get(); }
+
+    // Headless runs that nobody watches (the battle simulator) may place bones only when they are
+    // asked for or drawn, instead of on every frame. Off by default: every frame places them.
+    static void setPoseOnDemand(bool onDemand) { poseOnDemand_ = onDemand; }
+    static bool isPoseOnDemand() { return poseOnDemand_; }
 
     void onEnter() override;
     void update(float dt) override;
+    void visit(Renderer& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity,
+               Color3B parentColor) override;
 
 private:
     friend class ArmatureAnimation;
@@ -39,7 +49,11 @@ private:
     Armature(std::shared_ptr<const SkeletonData> skeleton, std::string name);
     bool init() override;
     // Places every bone for a data frame of the animation; null puts nothing in motion.
+    // With poses on demand the bones are placed when someone looks at them through the armature
+    // (a bone asked for, drawing); only the last pose asked for counts.
     void applyPose(const SkeletonData::Animation* animation, float dataFrame);
+    void flushPose() const;
+    void placePose(const SkeletonData::Animation* animation, float dataFrame);
     void placeBones(const std::vector<SkeletonData::Pose>& local);
     // The content size covers the displays of the figure at rest.
     void refreshContentSize();
@@ -51,6 +65,10 @@ private:
     std::unique_ptr<ArmatureAnimation> animation_;
     std::vector<SkeletonData::Pose> localPoses_;  // scratch, one per bone
     bool posedByAnimation_ = false;
+    static inline bool poseOnDemand_ = false;
+    mutable bool posePending_ = false;
+    const SkeletonData::Animation* pendingAnimation_ = nullptr;
+    float pendingFrame_ = 0;
 };
 
 }  // namespace engine

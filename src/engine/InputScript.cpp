@@ -35,6 +35,13 @@ std::optional<int> frames(std::string_view w, int lo) {
     return v;
 }
 
+std::optional<double> waitSeconds(const std::vector<std::string_view>& w, std::size_t at) {
+    if (w.size() <= at) return InputScript::kDefaultWaitSeconds;
+    const auto v = number(w[at]);
+    if (!v || *v <= 0 || *v > InputScript::kMaxWaitSeconds) return std::nullopt;
+    return *v;
+}
+
 // Reads one command line; returns the fault, or an empty text.
 std::string readCommand(const std::vector<std::string_view>& w, InputScript::Command& c) {
     using Kind = InputScript::Command::Kind;
@@ -43,6 +50,33 @@ std::string readCommand(const std::vector<std::string_view>& w, InputScript::Com
     if (verb == "back") {
         if (args != 0) return "back takes no arguments";
         c.kind = Kind::Back;
+        return {};
+    }
+    if (verb == "wait" && args >= 1 && (w[1] == "scene" || w[1] == "widget")) {
+        const std::string limit = "a time limit above 0 and up to " +
+                                  std::to_string(static_cast<int>(InputScript::kMaxWaitSeconds)) + " seconds";
+        if (w[1] == "scene") {
+            const auto id = args >= 2 && args <= 3 ? frames(w[2], 0) : std::nullopt;
+            const auto seconds = id ? waitSeconds(w, 3) : std::nullopt;
+            if (!id || !seconds) return "wait scene needs a scene id and at most " + limit;
+            c.kind = Kind::WaitScene;
+            c.sceneId = *id;
+            c.seconds = *seconds;
+            return {};
+        }
+        const auto seconds = args >= 2 && args <= 3 ? waitSeconds(w, 3) : std::nullopt;
+        if (!seconds) return "wait widget needs a widget name and at most " + limit;
+        c.kind = Kind::WaitWidget;
+        c.name = w[2];
+        c.seconds = *seconds;
+        return {};
+    }
+    if (verb == "type") {
+        if (args < 2) return "type needs a text field name and the text";
+        c.kind = Kind::TypeText;
+        c.name = w[1];
+        // The rest of the line as written, inner spaces included.
+        c.text.assign(w[2].data(), static_cast<std::size_t>(w.back().data() + w.back().size() - w[2].data()));
         return {};
     }
     if (verb == "wait") {

@@ -1,7 +1,12 @@
 #include "engine/InputScriptRunner.h"
 
+#include <chrono>
+#include <sstream>
+#include <thread>
+
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/TextField.h"
 #include "engine/Widget.h"
 
 namespace engine {
@@ -37,6 +42,18 @@ void InputScriptRunner::frames(int n) {
     Director::instance().stepFrames(n);
 }
 
+bool InputScriptRunner::framesUntil(const std::function<bool()>& done, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    Director& d = Director::instance();
+    while (!done()) {
+        if (d.isEnded() || std::chrono::steady_clock::now() > end) return false;
+        d.stepFrames(1);
+        // Answers come from other threads in real time; a free-running loop would only burn the CPU.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 bool InputScriptRunner::run(std::string* error) {
     while (!finished())
         if (!step(error)) return false;
@@ -63,6 +80,44 @@ bool InputScriptRunner::play(const InputScript::Command& c, std::string& fault) 
         return false;
     }
     Vec2 from = c.from;
+    if (c.kind == Kind::WaitScene) {
+        if (!sceneId_) {
+            fault = "this program tells no scene ids";
+            return false;
+        }
+        if (!framesUntil([&] { return sceneId_() == c.sceneId; }, c.seconds)) {
+            std::ostringstream out;
+            out << "scene " << c.sceneId << " did not come within " << c.seconds << " s (scene " << sceneId_()
+                << ")";
+            fault = out.str();
+            return false;
+        }
+        return true;
+    }
+    if (c.kind == Kind::WaitWidget) {
+        if (!framesUntil([&] { return findVisibleWidget(d.getRunningScene(), c.name) != nullptr; },
+                         c.seconds)) {
+            std::ostringstream out;
+            out << "no widget named \"" << c.name << "\" became visible within " << c.seconds << " s";
+            fault = out.str();
+            return false;
+        }
+        return true;
+    }
+    if (c.kind == Kind::TypeText) {
+        auto* field = dynamic_cast<TextField*>(findVisibleWidget(d.getRunningScene(), c.name));
+        if (!field) {
+            fault = "no visible text field named \"" + c.name + "\" in the running scene";
+            return false;
+        }
+        // As the keyboard would: attach, clear what the field held, type, detach.
+        field->attachWithIME();
+        field->setString("");
+        field->insertText(c.text);
+        field->detachWithIME();
+        frames(1);
+        return true;
+    }
     if (c.kind == Kind::TapWidget || c.kind == Kind::DragWidget) {
         Widget* w = findVisibleWidget(d.getRunningScene(), c.name);
         if (!w) {
@@ -99,6 +154,8 @@ bool InputScriptRunner::play(const InputScript::Command& c, std::string& fault) 
             break;
         case Kind::Wait:
             frames(c.frames);
+            break;
+        default:
             break;
     }
     return true;

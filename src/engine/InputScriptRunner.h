@@ -5,6 +5,7 @@
 // moves once a frame and releases. A widget named in the script must be visible in the running
 // scene when its command comes; otherwise the script stops there with an error naming the line.
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "engine/Geometry.h"
@@ -16,11 +17,14 @@ class Node;
 class Widget;
 
 class InputScriptRunner {
-  public:
+public:
     // The finger the script plays with.
     static constexpr int kTouchId = 0;
 
     explicit InputScriptRunner(InputScript script) : script_(std::move(script)) {}
+
+    // The id of the scene the game shows, for "wait scene": scene ids belong to the game.
+    void setSceneIdSource(std::function<int()> source) { sceneId_ = std::move(source); }
 
     // Plays every command left; false at the first that cannot be played.
     bool run(std::string* error = nullptr);
@@ -32,12 +36,15 @@ class InputScriptRunner {
     // The top-most widget of that name under root that is visible through all its ancestors.
     static Widget* findVisibleWidget(Node* root, const std::string& name);
 
-  private:
+private:
     bool play(const InputScript::Command& c, std::string& fault);
     static void frames(int n);
+    // Steps frames until done() holds, resting a moment between frames; false after seconds.
+    static bool framesUntil(const std::function<bool()>& done, double seconds);
 
     InputScript script_;
     std::size_t next_ = 0;
+    std::function<int()> sceneId_;
 };
 
 }  // namespace engine

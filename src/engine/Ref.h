@@ -1,6 +1,7 @@
 #pragma once
 // Intrusive reference counting. A new object starts with one reference owned by its creator;
 // autorelease() hands that reference to the pool, which drops it at the end of the frame.
+#include <cassert>
 
 namespace engine {
 
@@ -11,7 +12,11 @@ public:
     virtual ~Ref();
 
     void retain() { ++refs_; }
-    void release();
+    // Inline: every owning handle that goes releases, and most releases only count down.
+    void release() {
+        assert(refs_ > 0);
+        if (--refs_ == 0) delete this;
+    }
     Ref* autorelease();
     unsigned referenceCount() const { return refs_; }
 

@@ -6,6 +6,7 @@
 #include "definitions/DefinitionText.h"
 #include "definitions/ModelEquipement.h"
 #include "definitions/TextCutter.h"
+#include "definitions/TextWriter.h"
 #include "model/KVUtilsUnits.h"
 #include "model/SaturatingInt.h"
 
@@ -157,7 +158,9 @@ void KV_MetaArmy::Decode(const std::string& text) {
     const std::size_t units =
         UNIT_COUNT < count ? static_cast<std::size_t>(std::max(0, leadingInt(fields[UNIT_COUNT]))) : 0;
     for (std::size_t k = 0; k < units && FIRST_UNIT + k < count; ++k) {
-        engine::RefPtr<KV_MetaUnit> unit = engine::adopt(new KV_MetaUnit(KV_MetaUnit::ID_EMPTY));
+        // Nameless: the record gives the name.
+        engine::RefPtr<KV_MetaUnit> unit =
+            engine::adopt(new KV_MetaUnit(KV_MetaUnit::ID_EMPTY, std::string()));
         unit->decodeText(fields[FIRST_UNIT + k], creatureInventory, otherInventory);
         unitInventory.push_back(unit);
     }
@@ -169,17 +172,26 @@ void KV_MetaArmy::Decode(const std::string& text) {
 }
 
 std::string KV_MetaArmy::Encode() const {
+    // Room for the longest record each part may write, so that the text is never moved while it
+    // grows.
+    constexpr std::size_t kLoadoutRoom = MetaPlayerEquipement::SLOT_COUNT * 40;
+    constexpr std::size_t kSquadRoom = (3 + KV_MetaSquad::CELL_COUNT) * 16;
+    std::size_t room = 128 + name.size() + squads.size() * kSquadRoom;
+    for (const auto& unit : unitInventory) room += 64 + unit->name.size() + kLoadoutRoom;
     std::string out;
-    // About a hundred characters a unit type and sixty a squad: one allocation for most armies.
-    out.reserve(64 + name.size() + 128 * unitInventory.size() + 96 * squads.size());
-    appendInt(out, id);
-    out += SEPARATOR;
-    appendInt(out, usedPoints);
-    out += SEPARATOR;
-    out += name;
-    out += SEPARATOR;
-    appendInt(out, static_cast<long long>(unitInventory.size()));
-    out += SEPARATOR;
+    out.reserve(room);
+    {
+        TextWriter w(out,
+                     2 * TextWriter::INT_ROOM + TextWriter::LONG_ROOM + name.size() + 4 * SEPARATOR.size());
+        w.putInt(id);
+        w.put(SEPARATOR);
+        w.putInt(usedPoints);
+        w.put(SEPARATOR);
+        w.put(name);
+        w.put(SEPARATOR);
+        w.putInt(static_cast<long long>(unitInventory.size()));
+        w.put(SEPARATOR);
+    }
     for (const auto& unit : unitInventory) {
         unit->appendEncoded(out);
         out += SEPARATOR;

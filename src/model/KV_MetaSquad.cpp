@@ -1,10 +1,12 @@
 #include "model/KV_MetaSquad.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "definitions/DefinitionText.h"
 #include "definitions/MetaSquadSpeedEnum.h"
 #include "definitions/TextCutter.h"
+#include "definitions/TextWriter.h"
 #include "model/KV_MetaArmy.h"
 #include "model/MetaShadow.h"
 
@@ -19,7 +21,8 @@ MetaSquadSpeed* holdSpeed() {
 
 KV_MetaSquad::KV_MetaSquad(int id, KV_MetaArmy* army, int column)
     : column(column), id(id), speed(holdSpeed()), army(army) {
-    for (auto& cell : cells) cell = engine::adopt(new KV_MetaUnit(KV_MetaUnit::ID_EMPTY));
+    const std::string name = KV_MetaUnit::DefaultName();
+    for (auto& cell : cells) cell = engine::adopt(new KV_MetaUnit(KV_MetaUnit::ID_EMPTY, name));
 }
 
 KV_MetaSquad::~KV_MetaSquad() = default;
@@ -43,9 +46,12 @@ bool KV_MetaSquad::isEmptyAt(int x, int y) const {
 }
 
 bool KV_MetaSquad::CanAddUnit(const GridPos& pos, const KV_MetaUnit* unit) const {
-    if (!unit || !inSquad(pos.x, pos.y)) return false;
-    const int width = unit->loadout->get_largeur();
-    const int height = unit->loadout->get_hauteur();
+    if (!unit) return false;
+    return fits(pos, unit->loadout->get_largeur(), unit->loadout->get_hauteur());
+}
+
+bool KV_MetaSquad::fits(const GridPos& pos, int width, int height) const {
+    if (!inSquad(pos.x, pos.y)) return false;
     for (int i = 0; i < width; ++i) {
         const int x = pos.x - i;
         if (x < 0 || !isEmptyAt(x, pos.y)) return false;
@@ -58,9 +64,16 @@ bool KV_MetaSquad::CanAddUnit(const GridPos& pos, const KV_MetaUnit* unit) const
 }
 
 bool KV_MetaSquad::AddUnit(const GridPos& pos, const KV_MetaUnit* unit) {
-    if (!CanAddUnit(pos, unit)) return false;
+    std::optional<std::string> coverName;
+    return placeUnit(pos, unit, coverName);
+}
+
+bool KV_MetaSquad::placeUnit(const GridPos& pos, const KV_MetaUnit* unit,
+                             std::optional<std::string>& coverName) {
+    if (!unit) return false;
     const int width = unit->loadout->get_largeur();
     const int height = unit->loadout->get_hauteur();
+    if (!fits(pos, width, height)) return false;
     const int anchor = pos.x * ROWS + pos.y;
     KV_MetaUnit* anchorCell = cells[static_cast<std::size_t>(anchor)].get();
     anchorCell->Copy(*unit);
@@ -69,7 +82,9 @@ bool KV_MetaSquad::AddUnit(const GridPos& pos, const KV_MetaUnit* unit) {
     for (int j = 0; j < width; ++j)
         for (int k = 0; k < height; ++k) {
             auto& cell = cells[static_cast<std::size_t>((pos.x - j) * ROWS + pos.y + k)];
-            if (cell->id == KV_MetaUnit::ID_EMPTY) cell = engine::adopt<KV_MetaUnit>(new MetaShadow(anchor));
+            if (cell->id != KV_MetaUnit::ID_EMPTY) continue;
+            if (!coverName) coverName = KV_MetaUnit::DefaultName();
+            cell = engine::adopt<KV_MetaUnit>(new MetaShadow(anchor, *coverName));
         }
     return true;
 }
@@ -123,19 +138,48 @@ void KV_MetaSquad::Decode(const std::string& text) {
     decodeText(text);
 }
 
+namespace {
+constexpr int kSquadFields = FIRST_CELL + KV_MetaSquad::CELL_COUNT;
+
+// "id[S]column[S]speed[S]cell 0[S]...[S]cell 17[S]" with plain numbers and nothing else, the last tag
+// optional, as the server writes every squad.
+bool readPlainSquad(std::string_view text, int (&values)[kSquadFields]) {
+    for (int& value : values)
+        if (!takePlainInt(text, value) || (!takeTag(text, KV_MetaSquad::SEPARATOR) && !text.empty()))
+            return false;
+    return text.empty();
+}
+}  // namespace
+
 void KV_MetaSquad::decodeText(std::string_view text) {
-    TextCutter fields(text, SEPARATOR);
-    std::string_view piece;
-    if (fields.next(piece)) id = leadingInt(piece);
-    if (fields.next(piece)) column = leadingInt(piece);
-    if (fields.next(piece)) speed = MetaSquadSpeedEnum::GetFromId(leadingInt(piece));
-    if (!army) return;
-    for (int i = 0; i < CELL_COUNT && fields.next(piece); ++i) {
-        const int unitId = leadingInt(piece);
+    int values[kSquadFields];
+    int cellCount = CELL_COUNT;
+    if (readPlainSquad(text, values)) {
+        id = values[ID];
+        column = values[COLUMN];
+        speed = MetaSquadSpeedEnum::GetFromId(values[SPEED]);
+    } else {
+        TextCutter fields(text, SEPARATOR);
+        std::string_view piece;
+        if (fields.next(piece)) id = leadingInt(piece);
+        if (fields.next(piece)) column = leadingInt(piece);
+        if (fields.next(piece)) speed = MetaSquadSpeedEnum::GetFromId(leadingInt(piece));
+        cellCount = 0;
+        while (cellCount < CELL_COUNT && fields.next(piece))
+            values[FIRST_CELL + cellCount++] = leadingInt(piece);
+    }
+    if (army) placeNamedUnits(values + FIRST_CELL, cellCount);
+}
+
+void KV_MetaSquad::placeNamedUnits(const int* unitIds, int count) {
+    std::optional<std::string> coverName;
+    for (int i = 0; i < count; ++i) {
+        const int unitId = unitIds[i];
         // Empty and covered cells name no unit type, whatever ids a unit text may carry.
         if (unitId < 0) continue;
+        // Placed as the army places a decoded unit; the covered cells' name is looked up once.
         for (const auto& unit : army->unitInventory)
-            if (unit && unit->id == unitId) army->AddUnitToArmyDecode(GetPosInSquad(i), unit.get(), this);
+            if (unit && unit->id == unitId) placeUnit(GetPosInSquad(i), unit.get(), coverName);
     }
 }
 
@@ -146,14 +190,15 @@ std::string KV_MetaSquad::Encode() const {
 }
 
 void KV_MetaSquad::appendEncoded(std::string& out) const {
-    appendInt(out, id);
-    out += SEPARATOR;
-    appendInt(out, column);
-    out += SEPARATOR;
-    appendInt(out, speed->id);
-    out += SEPARATOR;
+    TextWriter w(out, (3 + CELL_COUNT) * (TextWriter::INT_ROOM + SEPARATOR.size()));
+    w.putInt(id);
+    w.put(SEPARATOR);
+    w.putInt(column);
+    w.put(SEPARATOR);
+    w.putInt(speed->id);
+    w.put(SEPARATOR);
     for (const auto& cell : cells) {
-        appendInt(out, cell->id);
-        out += SEPARATOR;
+        w.putInt(cell->id);
+        w.put(SEPARATOR);
     }
 }

@@ -4,6 +4,7 @@
 // unit, and the other cells of its footprint hold covered-cell markers. A unit w wide and h high
 // anchored at (x, y) covers the columns x - w + 1 to x and the rows y to y + h - 1.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,5 +67,10 @@ public:
 
 private:
     static bool inSquad(int x, int y) { return x >= 0 && x < COLUMNS && y >= 0 && y < ROWS; }
+    // AddUnit, naming the covered cells with coverName, looked up on the first one that needs it.
+    bool placeUnit(const GridPos& pos, const KV_MetaUnit* unit, std::optional<std::string>& coverName);
+    // Places at cells 0 to count - 1 every unit type of the army with the id the cell names.
+    void placeNamedUnits(const int* unitIds, int count);
+    bool fits(const GridPos& pos, int width, int height) const;
     bool isEmptyAt(int x, int y) const;
 };

@@ -1,11 +1,14 @@
 #include "model/KV_MetaUnit.h"
 
+#include <utility>
+
 #include "app/KV_TextFactory.h"
 #include "definitions/DefinitionText.h"
 #include "definitions/MetaSquadSpeedEnum.h"
 #include "definitions/ModelAnimEnum.h"
 #include "definitions/ModelEquipementEnum.h"
 #include "definitions/TextCutter.h"
+#include "definitions/TextWriter.h"
 
 namespace {
 // Made once: every cell of every squad is a unit and asks for the name.
@@ -17,17 +20,23 @@ MetaSquadSpeed* holdSpeed() {
 }
 }  // namespace
 
-KV_MetaUnit::KV_MetaUnit(int id)
+KV_MetaUnit::KV_MetaUnit(int id) : KV_MetaUnit(id, DefaultName()) {}
+
+KV_MetaUnit::KV_MetaUnit(int id, std::string name)
     : position(-1, -1),
       id(id),
       availableCount(0),
       builtCount(0),
-      name(KV_TextFactory::GetMsg(kDefaultNameId)),
+      name(std::move(name)),
       speed(holdSpeed()),
       animSet(ModelAnimEnum::GetFromSlot(0)),
       loadout(engine::adopt(new MetaPlayerEquipement())) {}
 
 KV_MetaUnit::~KV_MetaUnit() = default;
+
+std::string KV_MetaUnit::DefaultName() {
+    return KV_TextFactory::GetMsg(kDefaultNameId);
+}
 
 void KV_MetaUnit::Copy(const KV_MetaUnit& other) {
     id = other.id;
@@ -45,14 +54,55 @@ void KV_MetaUnit::Decode(const std::string& text, const Inventory& creatureInven
     decodeText(text, creatureInventory, otherInventory);
 }
 
+namespace {
+struct PlainUnit {
+    int id, available, built;
+    std::string_view name, loadout;
+};
+
+// Whether the cut would skip nothing at the front of a piece of text.
+bool startsClear(std::string_view text, std::string_view tag) {
+    return text.empty() || tag.find(text.front()) == std::string_view::npos;
+}
+
+// "id[U]name[U]available[U]built[U]loadout" as the server writes it: plain numbers, and a name and a
+// loadout that start with no character of the tag and hold no tag.
+bool readPlainUnit(std::string_view text, PlainUnit& unit) {
+    const std::string_view tag = KV_MetaUnit::SEPARATOR;
+    if (!takePlainInt(text, unit.id) || !takeTag(text, tag)) return false;
+    const std::size_t nameEnd = TextCutter::find(text, tag, 0);
+    if (nameEnd == std::string_view::npos || nameEnd == 0 || !startsClear(text, tag)) return false;
+    unit.name = text.substr(0, nameEnd);
+    text.remove_prefix(nameEnd + tag.size());
+    if (!takePlainInt(text, unit.available) || !takeTag(text, tag) || !takePlainInt(text, unit.built))
+        return false;
+    unit.loadout = {};
+    if (text.empty()) return true;
+    if (!takeTag(text, tag) || !startsClear(text, tag) ||
+        TextCutter::find(text, tag, 0) != std::string_view::npos)
+        return false;
+    unit.loadout = text;
+    return true;
+}
+}  // namespace
+
 void KV_MetaUnit::decodeText(std::string_view text, const Inventory& creatureInventory,
                              const Inventory& otherInventory) {
-    TextCutter fields(text, SEPARATOR);
-    id = leadingInt(fields.nextOrEmpty());
-    name = fields.nextOrEmpty();
-    availableCount = leadingInt(fields.nextOrEmpty());
-    builtCount = leadingInt(fields.nextOrEmpty());
-    loadout->decodeText(fields.nextOrEmpty());
+    PlainUnit plain;
+    if (readPlainUnit(text, plain)) {
+        id = plain.id;
+        name = plain.name;
+        availableCount = plain.available;
+        builtCount = plain.built;
+        loadout->decodeText(plain.loadout);
+    } else {
+        TextCutter fields(text, SEPARATOR);
+        id = leadingInt(fields.nextOrEmpty());
+        name = fields.nextOrEmpty();
+        availableCount = leadingInt(fields.nextOrEmpty());
+        builtCount = leadingInt(fields.nextOrEmpty());
+        loadout->decodeText(fields.nextOrEmpty());
+    }
 
     // Read through the definitions, so that a slot left empty stays unmade.
     MetaPlayerEquipement& equipment = *loadout;
@@ -76,14 +126,17 @@ std::string KV_MetaUnit::Encode() const {
 }
 
 void KV_MetaUnit::appendEncoded(std::string& out) const {
-    appendInt(out, id);
-    out += SEPARATOR;
-    out += name;
-    out += SEPARATOR;
-    appendInt(out, availableCount);
-    out += SEPARATOR;
-    appendInt(out, builtCount);
-    out += SEPARATOR;
+    {
+        TextWriter w(out, 3 * TextWriter::INT_ROOM + name.size() + 4 * SEPARATOR.size());
+        w.putInt(id);
+        w.put(SEPARATOR);
+        w.put(name);
+        w.put(SEPARATOR);
+        w.putInt(availableCount);
+        w.put(SEPARATOR);
+        w.putInt(builtCount);
+        w.put(SEPARATOR);
+    }
     loadout->appendEncoded(out);
 }
 

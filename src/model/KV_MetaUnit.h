@@ -27,7 +27,11 @@ public:
     // Not placed, nothing built, the default name, holding its squad, the default animation set
     // and five empty items.
     explicit KV_MetaUnit(int id);
+    // The same with the given name: a squad names its eighteen cells with one look-up of the default.
+    KV_MetaUnit(int id, std::string name);
     ~KV_MetaUnit() override;
+    // The name a new unit carries, in the language loaded now.
+    static std::string DefaultName();
     // Every squad cell of every army is one: they come from the small-object pool.
     static void* operator new(std::size_t size) { return engine::SmallObjectPool::allocateObject(size); }
     static void operator delete(void* p, std::size_t size) {

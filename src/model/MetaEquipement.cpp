@@ -4,6 +4,7 @@
 #include "definitions/ModelEquipement.h"
 #include "definitions/ModelEquipementEnum.h"
 #include "definitions/TextCutter.h"
+#include "definitions/TextWriter.h"
 
 MetaEquipement::MetaEquipement(int quantity, ModelEquipement* definition)
     : definition(definition ? definition : ModelEquipementEnum::GetFromId(-1)), quantity(quantity) {}
@@ -32,9 +33,10 @@ std::string MetaEquipement::Encode() const {
 }
 
 void MetaEquipement::appendEncoded(std::string& out) const {
-    appendInt(out, quantity);
-    out += SEPARATOR;
-    appendInt(out, definition->id);
+    TextWriter w(out, 2 * TextWriter::INT_ROOM + SEPARATOR.size());
+    w.putInt(quantity);
+    w.put(SEPARATOR);
+    w.putInt(definition->id);
 }
 
 bool MetaEquipement::hasGenre(int genre) const {

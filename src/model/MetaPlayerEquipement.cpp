@@ -10,6 +10,7 @@
 #include "definitions/ModelEquipementEnum.h"
 #include "definitions/ModelProjectileEffectEnum.h"
 #include "definitions/TextCutter.h"
+#include "definitions/TextWriter.h"
 #include "effects/SpecialEffect.h"
 #include "effects/StatsModifier.h"
 
@@ -33,26 +34,34 @@ MetaPlayerEquipement::MetaPlayerEquipement(const MetaEquipement* creature, const
 MetaPlayerEquipement::~MetaPlayerEquipement() = default;
 
 MetaEquipement* MetaPlayerEquipement::itemIn(Slot& slot) const {
-    if (!slot) slot = engine::adopt(new MetaEquipement(0, emptyDefinition.get()));
-    return slot.get();
+    if (!slot.item) {
+        slot.item = engine::adopt(new MetaEquipement(slot.quantity, definitionIn(slot)));
+        slot.definition = nullptr;
+    }
+    return slot.item.get();
 }
 
-const ModelEquipement* MetaPlayerEquipement::definitionIn(const Slot& slot) const {
-    return slot ? slot->definition.get() : emptyDefinition.get();
+ModelEquipement* MetaPlayerEquipement::definitionIn(const Slot& slot) const {
+    if (slot.item) return slot.item->definition.get();
+    return slot.definition ? slot.definition.get() : emptyDefinition.get();
+}
+
+int MetaPlayerEquipement::quantityIn(const Slot& slot) {
+    return slot.item ? slot.item->quantity : slot.quantity;
 }
 
 void MetaPlayerEquipement::assign(Slot& slot, int quantity, ModelEquipement* definition) {
-    if (!slot) {
-        if (quantity == 0 && definition == emptyDefinition.get()) return;
-        slot = engine::adopt(new MetaEquipement(quantity, definition));
+    if (slot.item) {
+        slot.item->quantity = quantity;
+        slot.item->definition = definition;
         return;
     }
-    slot->quantity = quantity;
-    slot->definition = definition;
+    slot.quantity = quantity;
+    slot.definition = definition;
 }
 
 void MetaPlayerEquipement::copyInto(Slot& slot, const Slot& from, const MetaPlayerEquipement& owner) {
-    assign(slot, from ? from->quantity : 0, ModelEquipementEnum::GetFromId(owner.definitionIn(from)->id));
+    assign(slot, quantityIn(from), ModelEquipementEnum::GetFromId(owner.definitionIn(from)->id));
 }
 
 MetaStatsList* MetaPlayerEquipement::get_stats() const {
@@ -267,12 +276,33 @@ void MetaPlayerEquipement::Decode(const std::string& text) {
     decodeText(text);
 }
 
+namespace {
+// "q[M]id[PE]q[M]id[PE]q[M]id[PE]q[M]id[PE]q[M]id" with plain numbers and nothing else, as the server
+// writes every loadout, into quantity and id pairs.
+bool readPlainLoadout(std::string_view text, int (&values)[2 * MetaPlayerEquipement::SLOT_COUNT]) {
+    for (int slot = 0; slot < MetaPlayerEquipement::SLOT_COUNT; ++slot) {
+        if (slot > 0 && !takeTag(text, MetaPlayerEquipement::SEPARATOR)) return false;
+        if (!takePlainInt(text, values[2 * slot]) || !takeTag(text, MetaEquipement::SEPARATOR) ||
+            !takePlainInt(text, values[2 * slot + 1]))
+            return false;
+    }
+    return text.empty();
+}
+}  // namespace
+
 void MetaPlayerEquipement::decodeText(std::string_view text) {
-    TextCutter fields(text, SEPARATOR);
-    for (Slot* slot : {&creatureEquip, &weaponEquip, &shieldEquip, &armorEquip, &specialEquip}) {
-        TextCutter item(fields.nextOrEmpty(), MetaEquipement::SEPARATOR);
-        const int quantity = leadingInt(item.nextOrEmpty());
-        assign(*slot, quantity, ModelEquipementEnum::GetFromId(leadingInt(item.nextOrEmpty())));
+    Slot* const slots[] = {&creatureEquip, &weaponEquip, &shieldEquip, &armorEquip, &specialEquip};
+    int values[2 * SLOT_COUNT];
+    if (readPlainLoadout(text, values)) {
+        for (int slot = 0; slot < SLOT_COUNT; ++slot)
+            assign(*slots[slot], values[2 * slot], ModelEquipementEnum::GetFromId(values[2 * slot + 1]));
+    } else {
+        TextCutter fields(text, SEPARATOR);
+        for (Slot* slot : slots) {
+            TextCutter item(fields.nextOrEmpty(), MetaEquipement::SEPARATOR);
+            const int quantity = leadingInt(item.nextOrEmpty());
+            assign(*slot, quantity, ModelEquipementEnum::GetFromId(leadingInt(item.nextOrEmpty())));
+        }
     }
     refreshStats();
 }
@@ -283,24 +313,22 @@ std::string MetaPlayerEquipement::Encode() const {
     return out;
 }
 
-void MetaPlayerEquipement::appendItem(std::string& out, const Slot& slot) const {
-    if (slot) {
-        slot->appendEncoded(out);
-        return;
-    }
-    out += "0";
-    out += MetaEquipement::SEPARATOR;
-    appendInt(out, emptyDefinition->id);
+void MetaPlayerEquipement::writeItem(TextWriter& w, const Slot& slot) const {
+    w.putInt(quantityIn(slot));
+    w.put(MetaEquipement::SEPARATOR);
+    w.putInt(definitionIn(slot)->id);
 }
 
 void MetaPlayerEquipement::appendEncoded(std::string& out) const {
-    appendItem(out, creatureEquip);
-    out += SEPARATOR;
-    appendItem(out, weaponEquip);
-    out += SEPARATOR;
-    appendItem(out, shieldEquip);
-    out += SEPARATOR;
-    appendItem(out, armorEquip);
-    out += SEPARATOR;
-    appendItem(out, specialEquip);
+    TextWriter w(out, SLOT_COUNT * (2 * TextWriter::INT_ROOM + MetaEquipement::SEPARATOR.size()) +
+                          (SLOT_COUNT - 1) * SEPARATOR.size());
+    writeItem(w, creatureEquip);
+    w.put(SEPARATOR);
+    writeItem(w, weaponEquip);
+    w.put(SEPARATOR);
+    writeItem(w, shieldEquip);
+    w.put(SEPARATOR);
+    writeItem(w, armorEquip);
+    w.put(SEPARATOR);
+    writeItem(w, specialEquip);
 }

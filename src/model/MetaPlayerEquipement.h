@@ -16,6 +16,7 @@
 class ModelAttack;
 class ModelProjectileEffect;
 class SpecialEffect;
+class TextWriter;
 
 class MetaPlayerEquipement : public engine::Ref {
 public:
@@ -106,28 +107,34 @@ public:
     static constexpr int SLOT_COUNT = 5;
 
 private:
-    using Slot = engine::RefPtr<MetaEquipement>;
+    // Most loadouts are read from a text, written back and dropped without anyone asking for a slot's
+    // item, so a slot holds its quantity and definition itself until the item is first handed out;
+    // from then on the item is the slot's content and keeps its identity for the loadout's life.
+    struct Slot {
+        engine::RefPtr<MetaEquipement> item;
+        engine::RefPtr<ModelEquipement> definition;  // before the item is made; null: the empty item
+        int quantity = 0;
+    };
 
     void refreshStats();
     int sumOfStat(int id) const;
     template <class Value>
     int sum(Value value) const;
-    // The slot's item, made now if the slot has held the empty item since the loadout was built.
+    // The slot's item, made now if the slot has not handed one out yet.
     MetaEquipement* itemIn(Slot& slot) const;
-    const ModelEquipement* definitionIn(const Slot& slot) const;
+    ModelEquipement* definitionIn(const Slot& slot) const;
+    static int quantityIn(const Slot& slot);
     // The slot takes the quantity and the definition, as an item copied or read into it does.
     void assign(Slot& slot, int quantity, ModelEquipement* definition);
     void copyInto(Slot& slot, const Slot& from, const MetaPlayerEquipement& owner);
-    void appendItem(std::string& out, const Slot& slot) const;
+    void writeItem(TextWriter& w, const Slot& slot) const;
 
-    // Most squad cells never hold a unit, so a slot stays null, meaning the empty item, until it is
-    // written or handed out, and the stat list is summed when first asked for; once made, each keeps
-    // its identity for the loadout's life.
     mutable Slot shieldEquip;
     mutable Slot weaponEquip;
     mutable Slot creatureEquip;
     mutable Slot armorEquip;
     mutable Slot specialEquip;
+    // Summed when first asked for; once made it keeps its identity for the loadout's life.
     mutable engine::RefPtr<MetaStatsList> stats;
-    engine::RefPtr<ModelEquipement> emptyDefinition;  // the definition a null slot holds
+    engine::RefPtr<ModelEquipement> emptyDefinition;  // the definition an untouched slot holds
 };

@@ -1,3 +1,8 @@
 #include "model/MetaShadow.h"
 
+#include <utility>
+
 MetaShadow::MetaShadow(int anchorIndex) : KV_MetaUnit(ID_COVERED), anchorIndex(anchorIndex) {}
+
+MetaShadow::MetaShadow(int anchorIndex, std::string name)
+    : KV_MetaUnit(ID_COVERED, std::move(name)), anchorIndex(anchorIndex) {}

@@ -6,6 +6,8 @@
 class MetaShadow : public KV_MetaUnit {
 public:
     explicit MetaShadow(int anchorIndex);
+    // The same with the given name, as a squad covering several cells at once gives them.
+    MetaShadow(int anchorIndex, std::string name);
 
     int anchorIndex;
 };

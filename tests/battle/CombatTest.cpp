@@ -85,6 +85,10 @@ TEST_F(CombatTest, EachAttackTypeListsItsTargets) {
         {10, "all units, team 1 first", {"F", "M", "A", "B", "C", "D"}},
         {1, "melee splash 1 x 2: the cell ahead and the one above", {"F"}},
         {11, "splash canon 3 x 2 from the target's column", {"A", "B"}},
+        {3, "first three per row in the enemy blocks, front column first", {"C", "A", "B"}},
+        {15, "cast on all but the undead kinds, team 1 first", {"F", "M", "A", "B", "C", "D"}},
+        {17, "mine: the scanned target", {"A"}},
+        {14, "squad buff: nobody is hit", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,6 +118,45 @@ TEST_F(CombatTest, EachAttackTypeListsItsTargets) {
         EXPECT_EQ(got, c.expected);
         driver.Close();
     }
+}
+
+TEST_F(CombatTest, BuffsHealTheLivingAndTheMorphMakesADemonWarrior) {
+    auto player = army({{1, 2, 2}, {1, 2, 3}});
+    auto enemy = army({{1, 2, 0}});
+    deploy(player.get(), enemy.get());
+    KV_Actor* me = grid().GetCaseFromPos(20, 2)->occupant;
+    KV_Actor* mate = grid().GetCaseFromPos(20, 3)->occupant;
+    KV_Actor* foe = actor(BattleGlobal::TEAM2);
+    {
+        AttackSwap swap(20);
+        for (KV_Actor* a : {me, mate, foe}) a->life = a->maxLife;
+        me->SelectTarget();
+        EXPECT_TRUE(me->targets.empty());
+        for (KV_Actor* a : {me, mate, foe})
+            EXPECT_DOUBLE_EQ(a->life, a->maxLife + 10) << "uncapped, both sides";
+    }
+    {
+        AttackSwap swap(16);
+        me->SelectTarget();
+        ASSERT_EQ(me->targets.size(), 1u);
+        EXPECT_TRUE(me->targets[0] == me || me->targets[0] == mate) << "a random actor of its own army";
+        me->targets.clear();
+    }
+    {
+        AttackSwap swap(24);
+        me->target = foe;
+        me->SelectTarget();
+        EXPECT_TRUE(me->targets.empty());
+    }
+    EXPECT_EQ(me->Loadout()->get_creatureEquip()->definition.get(), ModelEquipementEnum::EQUIPMENT[23]);
+    EXPECT_EQ(me->Loadout()->get_weaponEquip()->definition.get(), ModelEquipementEnum::EQUIPMENT[88]);
+    EXPECT_EQ(me->pendingMoves, 1) << "the turn waits for the transformation";
+    driver.Step(60);
+    EXPECT_EQ(me->pendingMoves, 0);
+    EXPECT_DOUBLE_EQ(me->life, me->Loadout()->get_Defense());
+    EXPECT_DOUBLE_EQ(me->maxLife, me->life);
+    EXPECT_EQ(mate->Loadout()->get_creatureEquip()->definition->id, RECRUIT)
+        << "a single morph spares the squad";
 }
 
 TEST_F(CombatTest, DamageIsAttackAboveResistanceSummedOverTheKindsWithAMinimumOfHalf) {

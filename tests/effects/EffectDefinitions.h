@@ -46,7 +46,9 @@ inline std::string gatherInfo(int id, int range, int firstStat, int lifeBonus, i
 }
 
 // Builds every registry from the definitions in use, in the data pool's order.
-inline void buildEffectRegistries() { Singleton<DataPool>::instance().buildRegistries(); }
+inline void buildEffectRegistries() {
+    Singleton<DataPool>::instance().buildRegistries();
+}
 
 // One record of every kind each section can create, plus records whose "type" creates nothing.
 inline std::string everySection() {

@@ -9,6 +9,7 @@
 #include "engine/InputScriptRunner.h"
 #include "engine/Layer.h"
 #include "engine/LayoutReader.h"
+#include "engine/TextField.h"
 #include "engine/UILayer.h"
 
 using namespace engine;
@@ -53,6 +54,30 @@ TEST(InputScriptText, ReadsEveryCommandSkippingCommentsAndBlankLines) {
     EXPECT_EQ(c[5].line, 8);
 }
 
+TEST(InputScriptText, ReadsTypingAndTheWaitsForAState) {
+    const char* text =
+        "type TextField_AccountInput  ann  of the  north \n"
+        "wait scene 4\n"
+        "wait scene 3 2.5\n"
+        "wait widget Button_Start 30\n";
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse(text, &error)) << error;
+    const auto& c = script.commands();
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_EQ(c[0].kind, Kind::TypeText);
+    EXPECT_EQ(c[0].name, "TextField_AccountInput");
+    EXPECT_EQ(c[0].text, "ann  of the  north");  // inner spaces kept, the ends trimmed
+    EXPECT_EQ(c[1].kind, Kind::WaitScene);
+    EXPECT_EQ(c[1].sceneId, 4);
+    EXPECT_EQ(c[1].seconds, InputScript::kDefaultWaitSeconds);
+    EXPECT_EQ(c[2].sceneId, 3);
+    EXPECT_EQ(c[2].seconds, 2.5);
+    EXPECT_EQ(c[3].kind, Kind::WaitWidget);
+    EXPECT_EQ(c[3].name, "Button_Start");
+    EXPECT_EQ(c[3].seconds, 30);
+}
+
 TEST(InputScriptText, BadLineNamesItsNumberAndKeepsNoCommands) {
     struct Case {
         const char* text;
@@ -73,6 +98,14 @@ TEST(InputScriptText, BadLineNamesItsNumberAndKeepsNoCommands) {
         {"drag 1 2 3 nan", "line 1: drag needs"},
         {"drag 1 2 3 4 0", "line 1: drag frames must be"},
         {"drag Button_Ok 1 2 3 4", "line 1: drag needs"},
+        {"type TextField_Name", "line 1: type needs"},
+        {"wait scene", "line 1: wait scene needs"},
+        {"wait scene four", "line 1: wait scene needs"},
+        {"wait scene 4 0", "line 1: wait scene needs"},
+        {"wait scene 4 5 6", "line 1: wait scene needs"},
+        {"wait widget", "line 1: wait widget needs"},
+        {"wait widget Button_Ok -1", "line 1: wait widget needs"},
+        {"wait widget Button_Ok 4000", "line 1: wait widget needs"},
     };
     for (const auto& c : cases) {
         InputScript script;
@@ -85,7 +118,7 @@ TEST(InputScriptText, BadLineNamesItsNumberAndKeepsNoCommands) {
 }
 
 class InputScriptPlay : public EngineTest {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         savedRoot = FileUtils::instance().getDataRoot();
@@ -163,8 +196,57 @@ TEST_F(InputScriptPlay, TapByNameFindsTheTopMostOfStackedWindows) {
     EXPECT_EQ(heard["Button_Cancel"], Events{});
 }
 
+TEST_F(InputScriptPlay, TypeFillsTheNamedTextFieldAsTheKeyboardWould) {
+    TextField* field = TextField::create();
+    field->setName("TextField_Input");
+    field->setContentSize({200, 40});
+    field->setMaxLength(8);
+    std::vector<TextField::EventType> events;
+    field->addEventListener([&](TextField*, TextField::EventType e) { events.push_back(e); });
+    field->setString("old");
+    window->addWidget(field);
+    std::string error;
+    ASSERT_TRUE(play("type TextField_Input a b&c=d longer than eight", &error)) << error;
+    EXPECT_EQ(field->getString(), "a b&c=d ");  // the field's own limit holds
+    EXPECT_FALSE(field->isAttachedWithIME());
+    EXPECT_EQ(events.front(), TextField::EventType::AttachWithIme);
+    EXPECT_EQ(events.back(), TextField::EventType::DetachWithIme);
+
+    EXPECT_FALSE(play("type Button_Cancel text", &error));
+    EXPECT_EQ(error, "line 1: no visible text field named \"Button_Cancel\" in the running scene");
+}
+
+TEST_F(InputScriptPlay, WaitsForAStateRunUntilItComesOrGiveUp) {
+    Widget* confirm = window->getWidgetByName("Button_Confirm");
+    confirm->setVisible(false);
+    scene->scheduleOnce([confirm](float) { confirm->setVisible(true); }, 0.5f, "show");
+    int sceneId = 3;
+    scene->scheduleOnce([&sceneId](float) { sceneId = 4; }, 1.0f, "switch");
+
+    InputScript script;
+    ASSERT_TRUE(script.parse("wait widget Button_Confirm\nwait scene 4\ntap Button_Confirm"));
+    InputScriptRunner withScenes(script);
+    withScenes.setSceneIdSource([&sceneId] { return sceneId; });
+    const uint64_t start = frame();
+    std::string error;
+    ASSERT_TRUE(withScenes.run(&error)) << error;
+    // The scene switch fires on frame 60 of the wait; the tap takes two more.
+    EXPECT_EQ(frame() - start, 62u);
+    EXPECT_EQ(heard["Button_Confirm"], (Events{T::Began, T::Ended}));
+
+    EXPECT_FALSE(play("wait scene 7 0.05", &error));
+    EXPECT_EQ(error, "line 1: this program tells no scene ids");
+    ASSERT_TRUE(script.parse("wait scene 7 0.05"));
+    InputScriptRunner stuck(script);
+    stuck.setSceneIdSource([] { return 4; });
+    EXPECT_FALSE(stuck.run(&error));
+    EXPECT_EQ(error, "line 1: scene 7 did not come within 0.05 s (scene 4)");
+    EXPECT_FALSE(play("wait widget Button_Nowhere 0.05", &error));
+    EXPECT_EQ(error, "line 1: no widget named \"Button_Nowhere\" became visible within 0.05 s");
+}
+
 class BackKeyCounter : public Layer {
-  public:
+public:
     static BackKeyCounter* create() { return createWith(new BackKeyCounter()); }
     void keyBackClicked() override { ++presses; }
     int presses = 0;

@@ -85,4 +85,24 @@ TEST(BattleCommand, AStageThatDoesNotExistIsAnErrorAndAnEmptyArmyLosesAtOnce) {
     EXPECT_EQ(report["teams"][1]["actorsStart"], 0);
 }
 
+// A designer follows an effect through the log: the kill triggers of this stage's opponents fire.
+TEST(BattleCommand, TheLogShowsEveryEffectFiring) {
+    const std::string log =
+        std::filesystem::temp_directory_path() / ("kv_effects_" + std::to_string(::getpid()) + ".log");
+    ASSERT_EQ(kvBattle({"--stage", "main:3:8", "--seed", "1", "--log", log}).exitCode, 0);
+    std::ifstream in(log);
+    std::vector<std::string> kinds;
+    for (std::string line; std::getline(in, line);) {
+        const auto event = nlohmann::json::parse(line);
+        if (event.value("event", "") != "effect") continue;
+        EXPECT_TRUE(event.contains("turn") && event.contains("frame") && event.contains("owner"));
+        EXPECT_GE(event["id"].get<int>(), 1);
+        EXPECT_FALSE(event["touched"].empty());
+        kinds.push_back(event["kind"]);
+    }
+    std::filesystem::remove(log);
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "OnKillHeal"), kinds.end());
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "OnKillRaiseUndead"), kinds.end());
+}
+
 }  // namespace

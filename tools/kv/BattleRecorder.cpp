@@ -8,6 +8,7 @@
 #include "battle/GridCase.h"
 #include "battle/KV_Actor.h"
 #include "battle/RoundManager.h"
+#include "effects/EffectEvent.h"
 #include "engine/Director.h"
 
 namespace {
@@ -54,6 +55,19 @@ void BattleRecorder::OnSummon(KV_Actor* actor) {
     if (!log) return;
     json line = {{"event", "summon"},       {"turn", currentTurn()}, {"frame", frame()},
                  {"actor", actor->actorId}, {"team", actor->team},   {"unitId", actor->UnitId()}};
+    *log << line.dump() << '\n';
+}
+
+void BattleRecorder::OnEffect(const EffectEvent& event) {
+    if (!log) return;
+    json touched = json::array();
+    for (const EffectEvent::Change& c : event.changes)
+        touched.push_back(
+            {{"actor", c.actor ? c.actor->actorId : 0}, {"change", c.field}, {"delta", c.delta}});
+    json line = {{"event", "effect"},  {"turn", currentTurn()},
+                 {"frame", frame()},   {"owner", event.owner ? event.owner->actorId : 0},
+                 {"kind", event.kind}, {"id", event.id},
+                 {"touched", touched}};
     *log << line.dump() << '\n';
 }
 

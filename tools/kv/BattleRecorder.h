@@ -1,6 +1,6 @@
 #pragma once
 // Listens to a battle run without a screen: counts what each side did (kills, damage) and writes
-// the battle log, one JSON line per completed turn and per hit, death and summon.
+// the battle log, one JSON line per completed turn and per hit, death, summon and effect firing.
 #include <array>
 #include <cstdint>
 #include <ostream>
@@ -24,6 +24,7 @@ public:
     void OnHit(KV_Actor* attacker, KV_Actor* victim, double damage) override;
     void OnDeath(KV_Actor* actor) override;
     void OnSummon(KV_Actor* actor) override;
+    void OnEffect(const EffectEvent& event) override;
     void OnTurnCompleted(int turnCount) override;
 
 private:

@@ -19,6 +19,7 @@
 #include "definitions/ModelCampaignSection.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "presentation/FigureSheets.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ bool BattleSetup::Load(const BattleOptions& options, std::string* error) {
         return false;
     }
     fast = options.fast;
+    KVUtils::LoadFigureSheets();
 
     std::optional<std::string> playerText;
     if (options.player.empty()) {

@@ -4,6 +4,7 @@
 #include "ArmyCommand.h"
 #include "BattleCommand.h"
 #include "DataCheckCommand.h"
+#include "GameCommand.h"
 #include "KvOptions.h"
 #include "PlayCommand.h"
 #include "ServerCommand.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     addArmyCommand(app, options, exitCode);
     addBattleCommand(app, options, exitCode);
     addDataCommand(app, options, exitCode);
+    addGameCommand(app, options, exitCode);
     addPlayCommand(app, options, exitCode);
     addServerCommand(app, options, exitCode);
     addSimCommand(app, options, exitCode);

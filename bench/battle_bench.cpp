@@ -1,0 +1,146 @@
+// Battles of the shipped content without a screen: two full armies (five squads each) fought to
+// the end, and a battle that lasts until the 300-turn limit. A turn is one second of the game's
+// clock, so turns per second of run time is the speed-up against real time.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "app/DataPool.h"
+#include "app/Sound.h"
+#include "battle/BattleDriver.h"
+#include "battle/BattleGlobal.h"
+#include "battle/KV_Actor.h"
+#include "battle/RoundManager.h"
+#include "battle/SummonManager.h"
+#include "definitions/ModelCampaign.h"
+#include "definitions/ModelCampaignEnum.h"
+#include "definitions/ModelCampaignSection.h"
+#include "effects/SpecialEffectManager.h"
+#include "engine/FileUtils.h"
+#include "model/KV_MetaArmy.h"
+#include "model/KV_MetaSquad.h"
+#include "presentation/KVUtilsArmature.h"
+
+namespace {
+
+void loadContent() {
+    static bool loaded = false;
+    if (loaded) return;
+    loaded = true;
+    engine::FileUtils::instance().setDataRoot(KV_SOURCE_DIR "/data");
+    Singleton<DataPool>::instance().prepareGameData();
+    g_isSoundOn = false;
+}
+
+// The stage's army with its first squad's layout repeated in all five squads.
+engine::RefPtr<KV_MetaArmy> fullArmyOf(int chapter, int stage) {
+    KV_MetaArmy* source = ModelCampaignEnum::CAMPAIGN_INFO->GetSection(chapter, stage, true)->GetMetaArmy();
+    engine::RefPtr<KV_MetaArmy> army = engine::adopt(new KV_MetaArmy(-1));
+    army->Copy(*source);
+    for (int n = 2; n <= KV_MetaArmy::SQUAD_COUNT; ++n) {
+        KV_MetaSquad* squad = army->GetSquad(n);
+        const int id = squad->id, column = squad->column;
+        squad->Copy(*army->GetSquad(1));
+        squad->id = id;
+        squad->column = column;
+    }
+    return army;
+}
+
+void runBattles(benchmark::State& state, bool toTheLimit) {
+    loadContent();
+    engine::RefPtr<KV_MetaArmy> player = fullArmyOf(3, 2);
+    engine::RefPtr<KV_MetaArmy> enemy = fullArmyOf(3, 6);
+    double turns = 0;
+    long seed = 1;
+    for (auto _ : state) {
+        BattleGlobal::SeedRandom(seed++);
+        BattleDriver driver;
+        driver.Setup(player.get(), enemy.get(), false);
+        if (toTheLimit)
+            for (KV_Actor* a : BattleGlobal::instance().actors) a->life = a->maxLife = 1e12;
+        driver.Start();
+        const int result = driver.RunToEnd();
+        if (result == RoundManager::RESULT_NONE) state.SkipWithError("the battle did not end");
+        turns += driver.Round()->turnCount;
+        driver.Close();
+    }
+    state.counters["turnsPerBattle"] = turns / static_cast<double>(state.iterations());
+    // Game seconds per second of run time.
+    state.counters["realTimeRatio"] = benchmark::Counter(turns, benchmark::Counter::kIsRate);
+    state.counters["battlesPerSecond"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_FullArmies(benchmark::State& state) {
+    runBattles(state, false);
+}
+BENCHMARK(BM_FullArmies)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TurnLimitBattle(benchmark::State& state) {
+    runBattles(state, true);
+}
+BENCHMARK(BM_TurnLimitBattle)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+namespace {
+
+// Deploying both full armies and closing the battle again, the fixed cost of every battle.
+void BM_DeployAndClose(benchmark::State& state) {
+    loadContent();
+    engine::RefPtr<KV_MetaArmy> player = fullArmyOf(3, 2);
+    engine::RefPtr<KV_MetaArmy> enemy = fullArmyOf(3, 6);
+    for (auto _ : state) {
+        BattleDriver driver;
+        driver.Setup(player.get(), enemy.get(), false);
+        benchmark::DoNotOptimize(BattleGlobal::instance().actors.size());
+        driver.Close();
+    }
+}
+BENCHMARK(BM_DeployAndClose)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+namespace {
+
+// The same effect-rich pair fought with its special effects and with every actor's effects taken
+// away after deployment: the cost of the effects is the difference in time per turn.
+void runEffectPair(benchmark::State& state, bool withEffects) {
+    loadContent();
+    engine::RefPtr<KV_MetaArmy> player = fullArmyOf(3, 9);
+    engine::RefPtr<KV_MetaArmy> enemy = fullArmyOf(3, 2);
+    double turns = 0, seconds = 0;
+    long seed = 1;
+    for (auto _ : state) {
+        BattleGlobal::SeedRandom(seed++);
+        BattleDriver driver;
+        driver.Setup(player.get(), enemy.get(), false);
+        if (!withEffects) {
+            for (KV_Actor* a : BattleGlobal::instance().actors)
+                a->effects = engine::adopt(new SpecialEffectManager(a, {}, nullptr));
+            driver.Round()->summonManager->raiseTriggers.clear();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        driver.Start();
+        if (driver.RunToEnd() == RoundManager::RESULT_NONE) state.SkipWithError("the battle did not end");
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        turns += driver.Round()->turnCount;
+        driver.Close();
+    }
+    state.counters["turnsPerBattle"] = turns / static_cast<double>(state.iterations());
+    state.counters["msPerTurn"] = turns > 0 ? 1000 * seconds / turns : 0;
+}
+
+void BM_EffectHeavyArmies(benchmark::State& state) {
+    runEffectPair(state, true);
+}
+BENCHMARK(BM_EffectHeavyArmies)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_EffectHeavyArmiesWithoutEffects(benchmark::State& state) {
+    runEffectPair(state, false);
+}
+BENCHMARK(BM_EffectHeavyArmiesWithoutEffects)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,132 @@
+// kv play end to end: the game headless against the local account and game servers over real HTTP
+// on 127.0.0.1, driven by the shipped example script, and the JSON it prints.
+#include "PlayCommand.h"
+
+#include <gtest/gtest.h>
+#include <sodium.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "../platform/TempFolder.h"
+#include "app/DataPool.h"
+#include "engine/FileUtils.h"
+#include "engine/UserDefault.h"
+#include "net/ServerSettings.h"
+#include "platform/Analytics.h"
+#include "platform/DesktopDeviceId.h"
+#include "platform/DeviceId.h"
+#include "platform/MemorySecretStore.h"
+#include "platform/SecretStore.h"
+#include "server/LocalServers.h"
+
+namespace {
+
+class PlayCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousRoot = engine::FileUtils::instance().getDataRoot();
+        engine::UserDefault::instance().setFilePath(folder.path() + "/prefs.sqlite");
+        platform::Analytics::instance().setFilePath(folder.path() + "/analytics.log");
+        platform::SecretStore::install(std::make_unique<platform::MemorySecretStore>());
+        platform::DeviceId::install(
+            std::make_unique<platform::DesktopDeviceId>(folder.path() + "/device_id"));
+        server::ServerConfig c;
+        c.databasePath = folder.path() + "/servers.db";
+        c.definitionsPath = std::string(KV_SOURCE_DIR) + "/data/config/PrepareData.plist";
+        c.pwhashOpsLimit = crypto_pwhash_OPSLIMIT_MIN;
+        c.pwhashMemLimit = crypto_pwhash_MEMLIMIT_MIN;
+        c.workerThreads = 4;
+        servers = std::make_unique<server::LocalServers>(c);
+        std::string error;
+        ASSERT_TRUE(servers->start(&error)) << error;
+        options.dataDir = std::string(KV_SOURCE_DIR) + "/data";
+        options.seed = 7;
+    }
+    void TearDown() override {
+        servers.reset();
+        ServerSettings::instance().resetToDefaults();
+        engine::UserDefault::instance().setFilePath(":memory:");
+        platform::Analytics::instance().setFilePath("");
+        engine::FileUtils::instance().setDataRoot(previousRoot);
+    }
+
+    // Runs kv play on the script as a new process would: no one logged in yet. Its exit status,
+    // and what it printed in *printed.
+    int play(const std::string& scriptFile, std::string* printed) {
+        DataPool& pool = DataPool::instance();
+        pool.userId = -1;
+        pool.password.clear();
+        pool.curToken.clear();
+        pool.loggedIn = false;
+        pool.loginStateChanged = false;
+        std::ostringstream out;
+        std::streambuf* saved = std::cout.rdbuf(out.rdbuf());
+        const int status = playScript(options, scriptFile, 30,
+                                      ServerUrls{servers->accountBaseUrl(), servers->gameBaseUrl()});
+        std::cout.rdbuf(saved);
+        *printed = out.str();
+        return status;
+    }
+    std::string writeScript(const std::string& text) {
+        const std::string file = folder.path() + "/script.txt";
+        std::ofstream(file) << text;
+        return file;
+    }
+
+    TempFolder folder;
+    std::string previousRoot;
+    std::unique_ptr<server::LocalServers> servers;
+    KvOptions options;
+};
+
+TEST_F(PlayCommandTest, ExampleScriptLogsANewPlayerInAndPrintsTheLoginValues) {
+    std::string printed;
+    ASSERT_EQ(play(std::string(KV_SOURCE_DIR) + "/tools/play/new_player.txt", &printed), 0) << printed;
+    // One JSON object on one line.
+    ASSERT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+    const nlohmann::json state = nlohmann::json::parse(printed, nullptr, false);
+    ASSERT_TRUE(state.is_object()) << printed;
+    EXPECT_EQ(state["scene"], 4);
+    EXPECT_EQ(state["commandsPlayed"], state["commands"]);
+    EXPECT_EQ(state["popups"], nlohmann::json::array());
+    const nlohmann::json& login = state["login"];
+    EXPECT_GT(login["userId"].get<int>(), 0);
+    // A new player of the local servers.
+    EXPECT_EQ(login["golds"], 2000);
+    EXPECT_EQ(login["money"], 100);
+    EXPECT_EQ(login["maxStamina"], 100);
+    EXPECT_EQ(login["secondsToFullStamina"], 0);
+    EXPECT_EQ(login["staminaRestoreTime"], 300);
+    EXPECT_EQ(login["loginDay"], 1);
+    EXPECT_EQ(login["nickName"], "");
+    // Whether a token is held, never the token.
+    EXPECT_EQ(login["hasToken"], true);
+    EXPECT_FALSE(login.contains("curToken"));
+    EXPECT_EQ(printed.find(DataPool::instance().curToken), std::string::npos);
+}
+
+TEST_F(PlayCommandTest, ScriptThatCannotGoOnPrintsWhereItStoppedAndTheMessagesShown) {
+    // The account exists with another password: the server refuses, and the start button never shows.
+    std::string printed;
+    ASSERT_EQ(play(std::string(KV_SOURCE_DIR) + "/tools/play/new_player.txt", &printed), 0) << printed;
+    const std::string script = writeScript(
+        "tap Button_Login\nwait 20\n"
+        "type TextField_AccountInput wanderer\ntype TextField_PasswordInput not-the-password\n"
+        "tap Button_Login\nwait widget Button_Start 1\n");
+    EXPECT_EQ(play(script, &printed), 1);
+    const nlohmann::json state = nlohmann::json::parse(printed, nullptr, false);
+    ASSERT_TRUE(state.is_object()) << printed;
+    EXPECT_EQ(state["scene"], 3);
+    EXPECT_EQ(state["commandsPlayed"], 5);
+    EXPECT_EQ(state.value("error", ""), "line 6: no widget named \"Button_Start\" became visible within 1 s");
+    EXPECT_EQ(state["popups"],
+              nlohmann::json::array({"The account name is taken or the password is wrong."}));
+    EXPECT_EQ(state["login"]["hasToken"], false);
+}
+
+}  // namespace
