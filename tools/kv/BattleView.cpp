@@ -25,6 +25,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "presentation/CBattleDisplayLayer.h"
 #include "presentation/CBattleLayer.h"
+#include "presentation/FigureSheets.h"
 #include "presentation/KVUtilsArmature.h"
 
 namespace {
@@ -81,7 +82,7 @@ public:
         director.reset();
         if (KV_TextFactory::LANGUAGE.size() == 0)
             Singleton<KV_TextFactory>::instance().SetLanguage(KV_TextFactory::LANGUAGE_CN);
-        engine::SpriteFrameCache::instance().addSpriteFramesWithFile("misc/bones/ASSET_ALL.plist");
+        KVUtils::LoadFigureSheets();
         KVUtils::Armature_InstallCache();
 
         scene = engine::Scene::create();
