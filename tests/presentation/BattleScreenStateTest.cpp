@@ -275,3 +275,52 @@ TEST(RarityColour, KnownRaritiesColourTheLabelAndOthersLeaveIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The screen point of a figure on cell (c, r), by the placement of the display layer.
+engine::Vec2 screenOfCell(const GridCase* cell) {
+    return {568 + 0.77f * (-205.0396f - 568 + cell->pos.x * 34.3708f),
+            320 + 0.77f * (189.63199f - 320 + cell->pos.y * 59.26f)};
+}
+
+std::string tapOn(const KV_Actor* a) {
+    const engine::Vec2 p = screenOfCell(a->cell);
+    // A little above the feet: the figure's body.
+    return "tap " + std::to_string(p.x) + " " + std::to_string(p.y + 15) + "\n";
+}
+
+TEST_F(BattleScreenStates, TouchingAFigureShowsItsUnitAndTheSameFigureAgainChangesNothing) {
+    KV_Actor* first = actor(BattleGlobal::TEAM1, 0, 0);
+    KV_Actor* second = actor(BattleGlobal::TEAM1, 0, 1);
+    ASSERT_NE(first->Unit(), second->Unit());  // every figure has its own copy of its unit
+    play(tapOn(first));
+    ASSERT_EQ(screen->shownUnit.get(), first->Unit());
+    const MetaPlayerEquipement& l = *first->Unit()->loadout;
+    EXPECT_EQ(screen->coolingLabel->getString(), std::to_string(l.get_reloadTime()));
+    EXPECT_EQ(screen->rangeLabel->getString(), std::to_string(l.get_Range()));
+    EXPECT_EQ(screen->bloodLabel->getString(), std::to_string(l.get_Defense()));
+    EXPECT_EQ(screen->usedPointsLabel->getString(), std::to_string(l.get_Value()));
+    const ModelEquipement* creature = l.get_creatureEquip()->definition.get();
+    EXPECT_EQ(screen->creatureLabel->getString(), KV_TextFactory::GetMsg(creature->nameId));
+    EXPECT_FALSE(screen->creatureLabel->getString().empty());
+    EXPECT_EQ(screen->weaponLabel->getString(),
+              KV_TextFactory::GetMsg(l.get_weaponEquip()->definition->nameId));
+    EXPECT_EQ(screen->dataView->unit.get(), first->Unit());
+    EXPECT_NEAR(screen->dataView->GetArmScale(), 1.1852f, 1e-5);  // a one-cell creature
+    // The recruit's attack shows on the attack panel: one icon and one label per value.
+    int attacks = 0;
+    const std::unique_ptr<int[]> atk(l.new_GetAtkStatesArry());
+    for (int i = 0; i < 10; ++i) attacks += atk[i] != 0;
+    EXPECT_GT(attacks, 0);
+    EXPECT_EQ(screen->attackPanel->getChildrenCount(), 2u * attacks);
+
+    screen->creatureLabel->setString("marked");
+    play(tapOn(first));
+    EXPECT_EQ(screen->creatureLabel->getString(), "marked");
+    play(tapOn(second));
+    EXPECT_EQ(screen->shownUnit.get(), second->Unit());
+    EXPECT_EQ(screen->creatureLabel->getString(), KV_TextFactory::GetMsg(creature->nameId));
+}
+
+}  // namespace
