@@ -83,7 +83,8 @@ TEST_F(BattleScreenPictures, AFigureStandsOnItsCellAndTeamTwoFacesTheOtherWay) {
         int left = 10000, right = -1, bottom = -1;
         for (int y = 0; y < m->h; ++y)
             for (int x = 0; x < m->w; ++x)
-                if (m->at(x, y)) left = std::min(left, x), right = std::max(right, x), bottom = std::max(bottom, y);
+                if (m->at(x, y))
+                    left = std::min(left, x), right = std::max(right, x), bottom = std::max(bottom, y);
         // The figure spans its point and stands on it (a few pixels of feet and shadow below).
         EXPECT_LT(left, p.x);
         EXPECT_GT(right, p.x);
@@ -175,9 +176,13 @@ TEST_F(BattleScreenPictures, AHiddenFigureIsNotDrawnAndAFadedOneBlends) {
                 continue;
             const engine::Color4B s = shown.at(x, y), b = absent.at(x, y), f = faded.at(x, y);
             ++checked;
-            auto same = [](engine::Color4B a, engine::Color4B c) { return a.r == c.r && a.g == c.g && a.b == c.b; };
+            auto same = [](engine::Color4B a, engine::Color4B c) {
+                return a.r == c.r && a.g == c.g && a.b == c.b;
+            };
             if (!same(f, s) && !same(f, b)) ++translucent;
-            auto even = [](int fv, int sv, int bv) { return std::abs(fv * 255 - (sv * 128 + bv * 127)) <= 3 * 255; };
+            auto even = [](int fv, int sv, int bv) {
+                return std::abs(fv * 255 - (sv * 128 + bv * 127)) <= 3 * 255;
+            };
             if (even(f.r, s.r, b.r) && even(f.g, s.g, b.g) && even(f.b, s.b, b.b)) ++blended;
         }
     ASSERT_GT(checked, 50);
