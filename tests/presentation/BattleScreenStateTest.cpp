@@ -255,6 +255,7 @@ TEST(PropertyPanel, ShowsTheNonZeroValuesInColumnsOfFiveWithTheirIcons) {
 
     KVUtils::SetupPropertyPanel(panel.get(), nullptr);  // an absent stat list
     EXPECT_EQ(panel->getChildrenCount(), 0u);
+    engine::Director::instance().stepFrames(1);  // the autoreleased entries go
 }
 
 TEST(RarityColour, KnownRaritiesColourTheLabelAndOthersLeaveIt) {
@@ -272,6 +273,7 @@ TEST(RarityColour, KnownRaritiesColourTheLabelAndOthersLeaveIt) {
         CBattleLayer::SetLabelColor(label.get(), rarity);
         EXPECT_EQ(label->getColor(), (engine::Color3B{1, 2, 3})) << rarity;
     }
+    engine::Director::instance().stepFrames(1);
 }
 
 }  // namespace
