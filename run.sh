@@ -13,6 +13,6 @@ if ! kv_build release >build/release.log 2>&1; then
 fi
 export KV_DATA_DIR="${KV_DATA_DIR:-$PWD/data}"
 if [[ $# -eq 0 ]]; then
-  exec build/release/kv battle
+  exec build/release/kv battle --png battle.png
 fi
 exec build/release/kv "$@"

@@ -19,7 +19,12 @@ Shapes are plain so that a figure reads at a glance: each creature has its own s
 metal with a coloured rim, weapons and shields have a colour per picture, horses are brown, boars
 dark with tusks. Menu sketches go to misc/bones/SKETCH_ALL, everything else to misc/bones/ASSET_ALL
 (the battle draws all its figures through one batch node, so they share one texture). The
-backgrounds are misc/btlbg/b1.png to b6.png, 1136 x 640. The same data always gives the same pixels;
+backgrounds are misc/btlbg/b1.png to b6.png, 1136 x 640.
+
+The battle screen's own pictures go to GUI/BattleUI (the pause, start, speed, make-war and give-up
+buttons, the blinking frame, the clock plate, the data panel's value icons), its digits to
+GUI/BattleUI_num.png (ten glyphs of 14 x 20, "0" first), and the ten attribute icons of the
+attack and resistance panels to GUI/AttributeIcon. The same data always gives the same pixels;
 --check compares decoded pixels and the sheet text, not compressed bytes. Python 3.11 standard
 library only.
 """
@@ -435,6 +440,158 @@ def background(n: int) -> tuple[list[bytes], int, int]:
     return rows, w, h
 
 
+# The battle screen.
+
+GOLD: Pixel = (235, 190, 70, 255)
+IVORY: Pixel = (250, 240, 215, 255)
+
+
+def line(p: Picture, x0: float, y0: float, x1: float, y1: float, width: float, c: Pixel) -> None:
+    """A straight stroke of the given width between two points."""
+    dx, dy = x1 - x0, y1 - y0
+    length2 = dx * dx + dy * dy or 1.0
+    for y in range(p.h):
+        for x in range(p.w):
+            t = max(0.0, min(1.0, ((x + 0.5 - x0) * dx + (y + 0.5 - y0) * dy) / length2))
+            ex, ey = x + 0.5 - (x0 + t * dx), y + 0.5 - (y0 + t * dy)
+            if ex * ex + ey * ey <= width * width / 4:
+                p.put(x, y, c)
+
+
+def triangle_right(p: Picture, x0: float, y0: float, x1: float, y1: float, c: Pixel) -> None:
+    """A triangle pointing right inside the box: the play and speed marks."""
+    mid = (y0 + y1) / 2
+    for y in range(int(y0), int(math.ceil(y1))):
+        half = (y1 - y0) / 2
+        reach = x0 + (x1 - x0) * (1 - abs(y + 0.5 - mid) / half)
+        p.rect(x0, y, reach, y + 1, c)
+
+
+def plate(w: int, h: int, fill: Pixel, rim: Pixel) -> Picture:
+    """A rounded plate: the body of every small button."""
+    p = Picture(w, h)
+    r = h * 0.3
+    p.rect(r, 0, w - r, h, fill)
+    p.rect(0, r, w, h - r, fill)
+    for cx, cy in ((r, r), (w - r, r), (r, h - r), (w - r, h - r)):
+        p.ellipse(cx, cy, r, r, fill)
+    p.outline(rim)
+    return p
+
+
+def small_button(mark: str, selected: bool) -> Picture:
+    fill = (70, 60, 50, 230) if not selected else (150, 110, 40, 240)
+    p = plate(64, 48, fill, GOLD if selected else (30, 25, 20, 255))
+    c = IVORY
+    if mark == "pause":
+        p.rect(22, 12, 29, 36, c)
+        p.rect(35, 12, 42, 36, c)
+    elif mark == "start":
+        triangle_right(p, 24, 11, 44, 37, c)
+    else:  # speed: one or two chevrons
+        count = 1 if mark == "speed1" else 2
+        left = 32 - 9 * count
+        for k in range(count):
+            triangle_right(p, left + 18 * k, 12, left + 18 * k + 16, 36, c)
+    return p
+
+
+def round_button(kind: str, selected: bool) -> Picture:
+    size = 150
+    p = Picture(size, size)
+    base = (170, 40, 30, 255) if kind == "makewar" else (90, 90, 100, 255)
+    if selected:
+        base = darker(base, 0.7)
+    p.ellipse(75, 75, 75, 75, darker(base, 0.5))
+    p.ellipse(75, 75, 68, 68, base)
+    if kind == "makewar":  # two crossed swords
+        for x0, x1 in ((40, 110), (110, 40)):
+            line(p, x0, 40, x1, 110, 9, IVORY)
+            line(p, x0 + (12 if x0 < x1 else -12), 92, x0 + (32 if x0 < x1 else -32), 112, 7, GOLD)
+    else:  # a white flag on a pole
+        p.rect(52, 32, 58, 120, (120, 80, 40, 255))
+        p.rect(58, 34, 104, 70, IVORY)
+    p.outline(darker(base, 0.35))
+    return p
+
+
+def makewar_frame() -> Picture:
+    p = Picture(170, 170)
+    p.ellipse(85, 85, 85, 85, GOLD)
+    p.ellipse(85, 85, 77, 77, CLEAR)
+    return p
+
+
+def value_icon(kind: str) -> Picture:
+    p = Picture(22, 22)
+    if kind == "cooling":  # an hourglass
+        for y in range(3, 19):
+            half = abs(y + 0.5 - 11) * 0.8 + 1
+            p.rect(11 - half, y, 11 + half, y + 1, (200, 170, 110, 255))
+        p.rect(4, 1, 18, 3, (120, 80, 40, 255))
+        p.rect(4, 19, 18, 21, (120, 80, 40, 255))
+    elif kind == "range":  # an arrow
+        line(p, 3, 19, 17, 5, 3, (210, 210, 210, 255))
+        triangle_right(p, 13, 1, 21, 9, (210, 210, 210, 255))
+    elif kind == "blood":  # a drop
+        p.ellipse(11, 14, 7, 7, (200, 30, 30, 255))
+        for y in range(2, 10):
+            half = (y - 2) * 0.8
+            p.rect(11 - half, y, 11 + half + 1, y + 1, (200, 30, 30, 255))
+    else:  # points: a coin
+        p.ellipse(11, 11, 10, 10, GOLD)
+        p.rect(9, 5, 13, 17, darker(GOLD, 0.7))
+    p.outline((20, 20, 20, 255))
+    return p
+
+
+# The ten attack kinds, slash to holy, by colour.
+ATTRIBUTE_COLOURS = [(200, 200, 210), (150, 100, 60), (120, 130, 140), (240, 130, 30), (220, 40, 30),
+                     (120, 210, 240), (80, 180, 60), (250, 230, 60), (130, 50, 170), (255, 245, 200)]
+
+
+def attribute_icon(index: int) -> Picture:
+    colour = ATTRIBUTE_COLOURS[index] + (255,)
+    p = Picture(22, 22)
+    p.ellipse(11, 11, 10, 10, darker(colour, 0.5))
+    p.ellipse(11, 11, 8, 8, colour)
+    # A notch per kind, so that neighbours differ by shape as well.
+    angle = index * math.pi / 5
+    line(p, 11, 11, 11 + 7 * math.cos(angle), 11 - 7 * math.sin(angle), 2, darker(colour, 0.4))
+    return p
+
+
+# Seven-segment digits: a, b, c, d, e, f, g.
+SEGMENTS = ["abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abc", "abcdefg", "abcdfg"]
+
+
+def digit_atlas() -> Picture:
+    w, h = 14, 20
+    p = Picture(w * 10, h)
+    places = {"a": (3, 1, 11, 3), "b": (10, 2, 12, 10), "c": (10, 10, 12, 18), "d": (3, 17, 11, 19),
+              "e": (2, 10, 4, 18), "f": (2, 2, 4, 10), "g": (3, 9, 11, 11)}
+    for n, segments in enumerate(SEGMENTS):
+        for s in segments:
+            x0, y0, x1, y1 = places[s]
+            p.rect(n * w + x0, y0, n * w + x1, y1, IVORY)
+    return p
+
+
+def battle_ui_frames() -> dict[str, Picture]:
+    frames: dict[str, Picture] = {}
+    for mark in ("pause", "start", "speed1", "speed2"):
+        frames[f"BattleUI/btn_{mark}.png"] = small_button(mark, False)
+        frames[f"BattleUI/btn_{mark}_selected.png"] = small_button(mark, True)
+    for kind in ("makewar", "giveup"):
+        frames[f"BattleUI/btn_{kind}.png"] = round_button(kind, False)
+        frames[f"BattleUI/btn_{kind}_selected.png"] = round_button(kind, True)
+    frames["BattleUI/makewar_frame.png"] = makewar_frame()
+    frames["BattleUI/clock_bg.png"] = plate(150, 44, (30, 25, 20, 200), GOLD)
+    for kind in ("cooling", "range", "blood", "points"):
+        frames[f"BattleUI/icon_{kind}.png"] = value_icon(kind)
+    return frames
+
+
 def outputs(data: Path) -> dict[str, tuple[str, object]]:
     """Every file this writes, by data-relative name: ("png", (rows, w, h)) or ("text", bytes)."""
     figure = equipment_frames(data)
@@ -451,6 +608,13 @@ def outputs(data: Path) -> dict[str, tuple[str, object]]:
         files[f"misc/bones/{sheet_name}.plist"] = ("text", text)
     for n in range(1, 7):
         files[f"misc/btlbg/b{n}.png"] = ("png", background(n))
+    icons = {f"CreateSoldierUI/AttributeIcon/attr_icon_{i + 1}.png": attribute_icon(i) for i in range(10)}
+    for sheet_name, frames in (("BattleUI", battle_ui_frames()), ("AttributeIcon", icons)):
+        sheet, text = pack(frames, f"{sheet_name}.png")
+        files[f"GUI/{sheet_name}.png"] = ("png", (sheet.rows(), sheet.w, sheet.h))
+        files[f"GUI/{sheet_name}.plist"] = ("text", text)
+    digits = digit_atlas()
+    files["GUI/BattleUI_num.png"] = ("png", (digits.rows(), digits.w, digits.h))
     return files
 
 

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BattleSetup.h"
+#include "BattleView.h"
 #include "presentation/KVUtilsArmature.h"
 
 namespace {
@@ -19,6 +20,11 @@ struct BattleArguments {
     std::optional<long> seed;
     bool json = false;
     std::string log;
+    std::string png;              // a picture of the battle screen at one turn
+    int atTurn = AT_FRONTS_MEET;  // that turn
+    std::string frames;           // a folder for a picture every `every` frames
+    int every = 1;
+    bool window = false;  // the battle live in a window
 };
 
 nlohmann::ordered_json asJson(const BattleOutcome& out) {
@@ -79,6 +85,18 @@ int run(const KvOptions& common, const BattleArguments& args) {
         }
     }
     const BattleOutcome out = setup.Run(seed, args.log.empty() ? nullptr : &log);
+    // The screen fights the very battle just reported: same seed, same armies.
+    if (!args.png.empty() && !writeBattlePng(setup, seed, args.png, args.atTurn, &error)) {
+        std::cerr << "kv battle: " << error << "\n";
+        return 1;
+    }
+    if (!args.frames.empty() && !writeBattleFrames(setup, seed, args.frames, args.every, &error)) {
+        std::cerr << "kv battle: " << error << "\n";
+        return 1;
+    }
+    if (args.window) {
+        if (const int status = watchBattleInWindow(setup, seed); status != 0) return status;
+    }
     // The figures' pool lives until the program ends, as in the game.
     KVUtils::Armature_Uninstall();
     if (args.json)
@@ -108,5 +126,16 @@ void addBattleCommand(CLI::App& app, const KvOptions& options, int& exitCode) {
     battle->add_option("--seed", args->seed, "seed of the battle's random draws (default: the time)");
     battle->add_flag("--json", args->json, "print the result as one JSON object");
     battle->add_option("--log", args->log, "write the battle log (JSON lines) to FILE");
+    auto* png = battle->add_option("--png", args->png, "write the battle screen as a PNG picture to FILE");
+    battle
+        ->add_option("--at-turn", args->atTurn,
+                     "the turn of the picture (default: the turn in which the front squads meet)")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(png);
+    auto* frames = battle->add_option("--frames", args->frames, "write a picture every K frames into DIR");
+    battle->add_option("--every", args->every, "K, the frames between two pictures (default 1)")
+        ->check(CLI::PositiveNumber)
+        ->needs(frames);
+    battle->add_flag("--window", args->window, "watch the battle in a window (needs a display)");
     battle->callback([&options, &exitCode, args] { exitCode = run(options, *args); });
 }
