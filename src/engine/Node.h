@@ -146,6 +146,7 @@ protected:
 
 private:
     friend class ActionManager;
+    friend class Scheduler;
     void insertChild(Node* child, int zOrder);
     void detachChild(Node* child, bool cleanup);
 
@@ -168,6 +169,11 @@ private:
     bool running_ = false;
     bool paused_ = false;
     std::size_t runningActions_ = 0;
+    // The scheduler's book of this node, valid while schedulerEpoch_ carries its stamp.
+    mutable uint32_t schedulerEpoch_ = 0;
+    mutable uint32_t scheduledTimers_ = 0;
+    mutable bool updateScheduled_ = false;
+    mutable bool schedulerPaused_ = false;
 };
 
 }  // namespace engine
