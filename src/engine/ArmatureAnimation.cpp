@@ -53,15 +53,35 @@ float ArmatureAnimation::dataFrame() const {
 }
 
 void ArmatureAnimation::emit(MovementEventType type) {
-    // The call-back may replace itself or play again: call a copy with a copy of the name.
+    if (!callback_) return;
+    // The call-back may replace itself or play again: call a copy with a copy of the name. The name's
+    // copy reuses one buffer, unless an event arrives while another is being handled.
     MovementEventCallback callback = callback_;
-    const std::string name = movement_;
-    if (callback) callback(&owner_, type, name);
+    if (emitting_) {
+        const std::string name = movement_;
+        callback(&owner_, type, name);
+        return;
+    }
+    emitting_ = true;
+    emittedName_ = movement_;
+    callback(&owner_, type, emittedName_);
+    emitting_ = false;
 }
 
 void ArmatureAnimation::advance(uint64_t frame) {
     // A play started during this frame takes its first step in the next one.
     if (!playing_ || frame == startFrame_) return;
+    if (startSent_) {
+        // The middle of a run, by far the most frequent step: no event, nothing else to check.
+        const double next = elapsed_ + speed_;
+        if (next + kFrameSlack < runFrames_) {
+            elapsed_ = next;
+            owner_.applyPose(data_, dataFrame());
+            return;
+        }
+    }
+    // A movement call-back may remove or release the armature: it lives until this step is done.
+    RefPtr<Armature> keep(&owner_);
     const unsigned run = generation_;
     if (!startSent_) {
         startSent_ = true;

@@ -55,6 +55,8 @@ private:
     Armature& owner_;
     MovementEventCallback callback_;
     std::string movement_;
+    std::string emittedName_;  // the name handed to the call-back
+    bool emitting_ = false;
     const SkeletonData::Animation* data_ = nullptr;  // null: a silent run
     int runFrames_ = 0;
     double elapsed_ = 0;

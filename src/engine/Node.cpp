@@ -152,23 +152,8 @@ Node* Node::findByName(const std::string& name) {
     return nullptr;
 }
 
-void Node::setPosition(Vec2 p) {
-    position_ = p;
-}
-void Node::setAnchorPoint(Vec2 a) {
-    anchor_ = a;
-}
 void Node::setContentSize(Size s) {
     contentSize_ = s;
-}
-void Node::setScaleX(float s) {
-    scaleX_ = s;
-}
-void Node::setScaleY(float s) {
-    scaleY_ = s;
-}
-void Node::setRotation(float degrees) {
-    rotation_ = degrees;
 }
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     ignoreAnchor_ = ignore;
