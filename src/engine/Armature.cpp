@@ -70,7 +70,17 @@ void Armature::onEnter() {
 }
 
 void Armature::update(float) {
-    animation_->advance(Director::instance().getFrameCount());
+    // Dozens of figures step every frame, nearly always in the middle of a run: that step is taken
+    // here; the others, which may send events, in the animation.
+    ArmatureAnimation& a = *animation_;
+    if (!a.playing_) return;
+    const uint64_t frame = Director::instance().getFrameCount();
+    if (frame == a.startFrame_) return;
+    if (a.stepWithinRun()) {
+        applyPose(a.data_, a.dataFrame());
+        return;
+    }
+    a.advance(frame);
 }
 
 void Armature::visit(Renderer& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity,
