@@ -31,6 +31,15 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::stepTo(int elapsedFrames) {
+    // The step of most frames: inside the timed child under way, which simply moves on.
+    if (currentStarted_ && current_ < actions_.size() && target_) {
+        FiniteTimeAction* a = actions_[current_].get();
+        const int local = elapsedFrames - starts_[current_];
+        if (local >= 0 && local < a->frames()) {
+            a->stepTo(local);
+            return;
+        }
+    }
     advanceTo(elapsedFrames, true);
 }
 
