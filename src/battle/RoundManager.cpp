@@ -108,12 +108,21 @@ void RoundManager::CheckVictorious() {
 }
 
 int RoundManager::GetSynchronizationValue() {
+    // The upkeep may remove or add actors: walk a copy of the list, kept by this turn loop, which
+    // stays alive for the walk.
+    engine::RefPtr<RoundManager> keep(this);
+    const std::vector<KV_Actor*>& actors = BattleGlobal::instance().actors;
+    std::vector<KV_Actor*> nested;
+    std::vector<KV_Actor*>& present = syncWalking ? nested : syncWalk;
+    present.assign(actors.begin(), actors.end());
+    const bool outermost = !syncWalking;
+    syncWalking = true;
     int sum = 0;
-    const std::vector<KV_Actor*> present = BattleGlobal::instance().actors;
     for (KV_Actor* actor : present) {
         sum += actor->pendingMoves + actor->FigureBusy();
         actor->updateActor();
     }
+    if (outermost) syncWalking = false;
     return sum;
 }
 

@@ -75,4 +75,8 @@ private:
     std::vector<engine::RefPtr<KV_Actor>> createdActors;
     std::vector<engine::RefPtr<Projectile>> projectiles;
     int actorCount = 0;
+    // The actors walked by the synchronisation, kept from frame to frame so that the walk, made
+    // once or twice a frame, does not allocate.
+    std::vector<KV_Actor*> syncWalk;
+    bool syncWalking = false;
 };

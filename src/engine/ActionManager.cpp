@@ -56,33 +56,36 @@ std::size_t ActionManager::runningActionsOnTarget(const Node* target) const {
     return target ? target->runningActions_ : 0;
 }
 
-std::size_t ActionManager::runningActions() const { return entries_.size() - dead_; }
+std::size_t ActionManager::runningActions() const {
+    return entries_.size() - dead_;
+}
 
 void ActionManager::update() {
-    updating_ = true;
+    ++updating_;
     const std::size_t n = entries_.size();
     for (std::size_t i = 0; i < n && i < entries_.size(); ++i) {
         if (!entries_[i].alive) continue;
         Node* target = entries_[i].target.get();
         if (target->actionsPaused()) continue;
-        // Keep both alive across the step: a call-back may stop the action or remove the node.
-        RefPtr<Action> action = entries_[i].action;
-        RefPtr<Node> keep = entries_[i].target;
+        // The entry keeps both alive across the step even when a call-back stops the action or removes
+        // the node: entries only go in the sweep after the pass (which may move them, not free them).
+        Action* action = entries_[i].action.get();
         action->step();
         Entry& e = entries_[i];
         if (e.alive && action->isDone()) kill(e);
     }
-    updating_ = false;
-    if (dead_ > 0) {
-        entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.alive; }),
-                       entries_.end());
+    // Only the outermost pass sweeps, should a call-back ever run a frame of its own.
+    if (--updating_ == 0 && dead_ > 0) {
+        entries_.erase(
+            std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.alive; }),
+            entries_.end());
         dead_ = 0;
     }
 }
 
 void ActionManager::clear() {
     for (auto& e : entries_) kill(e);
-    if (updating_) return;  // the running pass sweeps the dead entries
+    if (updating_ > 0) return;  // the running pass sweeps the dead entries
     entries_.clear();
     dead_ = 0;
 }

@@ -34,7 +34,7 @@ private:
     void kill(Entry& e);
     std::vector<Entry> entries_;
     std::size_t dead_ = 0;
-    bool updating_ = false;
+    int updating_ = 0;  // passes under way
 };
 
 }  // namespace engine

@@ -70,27 +70,23 @@ void Armature::onEnter() {
 }
 
 void Armature::update(float) {
-    // A movement call-back may remove or release this armature: it lives until the frame's work is done.
-    RefPtr<Armature> keep(this);
-    animation_->advance(Director::instance().getFrameCount());
+    // Dozens of figures step every frame, nearly always in the middle of a run: that step is taken
+    // here; the others, which may send events, in the animation.
+    ArmatureAnimation& a = *animation_;
+    if (!a.playing_) return;
+    const uint64_t frame = Director::instance().getFrameCount();
+    if (frame == a.startFrame_) return;
+    if (a.stepWithinRun()) {
+        applyPose(a.data_, a.dataFrame());
+        return;
+    }
+    a.advance(frame);
 }
 
 void Armature::visit(Renderer& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity,
                      Color3B parentColor) {
     flushPose();
     Node::visit(renderer, parentToWorld, parentOpacity, parentColor);
-}
-
-void Armature::applyPose(const SkeletonData::Animation* animation, float dataFrame) {
-    if (!poseOnDemand_) {
-        posePending_ = false;
-        placePose(animation, dataFrame);
-        return;
-    }
-    // Each pose is a whole placement of every bone, so only the last one matters.
-    pendingAnimation_ = animation;
-    pendingFrame_ = dataFrame;
-    posePending_ = true;
 }
 
 void Armature::flushPose() const {
@@ -140,6 +136,19 @@ void Armature::placeBones(const std::vector<SkeletonData::Pose>& local) {
         bone.setScaleX(w.scaleX);
         bone.setScaleY(w.scaleY);
     }
+}
+
+void Armature::endDressing() {
+    if (dressing_ == 0 || --dressing_ > 0 || !sizeStale_) return;
+    sizeStale_ = false;
+    refreshContentSize();
+}
+
+void Armature::displayChanged() {
+    if (dressing_ > 0)
+        sizeStale_ = true;
+    else
+        refreshContentSize();
 }
 
 void Armature::refreshContentSize() {

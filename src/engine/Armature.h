@@ -32,6 +32,11 @@ public:
     }
     ArmatureAnimation* getAnimation() const { return animation_.get(); }
 
+    // Dressing many bones at once: between begin and end the figure's size is worked out once, when
+    // the outermost dressing ends, instead of after every new display.
+    void beginDressing() { ++dressing_; }
+    void endDressing();
+
     // Headless runs that nobody watches (the battle simulator) may place bones only when they are
     // asked for or drawn, instead of on every frame. Off by default: every frame places them.
     static void setPoseOnDemand(bool onDemand) { poseOnDemand_ = onDemand; }
@@ -51,12 +56,24 @@ private:
     // Places every bone for a data frame of the animation; null puts nothing in motion.
     // With poses on demand the bones are placed when someone looks at them through the armature
     // (a bone asked for, drawing); only the last pose asked for counts.
-    void applyPose(const SkeletonData::Animation* animation, float dataFrame);
+    void applyPose(const SkeletonData::Animation* animation, float dataFrame) {
+        if (!poseOnDemand_) {
+            posePending_ = false;
+            placePose(animation, dataFrame);
+            return;
+        }
+        // Each pose is a whole placement of every bone, so only the last one matters.
+        pendingAnimation_ = animation;
+        pendingFrame_ = dataFrame;
+        posePending_ = true;
+    }
     void flushPose() const;
     void placePose(const SkeletonData::Animation* animation, float dataFrame);
     void placeBones(const std::vector<SkeletonData::Pose>& local);
     // The content size covers the displays of the figure at rest.
     void refreshContentSize();
+    // A bone shows another display.
+    void displayChanged();
 
     std::shared_ptr<const SkeletonData> skeleton_;
     std::string skeletonName_;
@@ -69,6 +86,8 @@ private:
     mutable bool posePending_ = false;
     const SkeletonData::Animation* pendingAnimation_ = nullptr;
     float pendingFrame_ = 0;
+    int dressing_ = 0;
+    bool sizeStale_ = false;
 };
 
 }  // namespace engine

@@ -10,8 +10,6 @@ namespace engine {
 
 namespace {
 
-// Float speed scales such as 0.1 add up to a run's length only within rounding.
-constexpr double kFrameSlack = 1e-6;
 constexpr float kMaxSpeedScale = 1000;
 
 }  // namespace
@@ -47,21 +45,31 @@ bool ArmatureAnimation::hasMovement(const std::string& name) const {
     return owner_.getSkeleton().findAnimation(name) != nullptr;
 }
 
-float ArmatureAnimation::dataFrame() const {
-    if (!data_ || runFrames_ <= 0) return 0;
-    return static_cast<float>(elapsed_ / runFrames_ * data_->frames);
-}
-
 void ArmatureAnimation::emit(MovementEventType type) {
-    // The call-back may replace itself or play again: call a copy with a copy of the name.
+    if (!callback_) return;
+    // The call-back may replace itself or play again: call a copy with a copy of the name. The name's
+    // copy reuses one buffer, unless an event arrives while another is being handled.
     MovementEventCallback callback = callback_;
-    const std::string name = movement_;
-    if (callback) callback(&owner_, type, name);
+    if (emitting_) {
+        const std::string name = movement_;
+        callback(&owner_, type, name);
+        return;
+    }
+    emitting_ = true;
+    emittedName_ = movement_;
+    callback(&owner_, type, emittedName_);
+    emitting_ = false;
 }
 
 void ArmatureAnimation::advance(uint64_t frame) {
     // A play started during this frame takes its first step in the next one.
     if (!playing_ || frame == startFrame_) return;
+    if (stepWithinRun()) {
+        owner_.applyPose(data_, dataFrame());
+        return;
+    }
+    // A movement call-back may remove or release the armature: it lives until this step is done.
+    RefPtr<Armature> keep(&owner_);
     const unsigned run = generation_;
     if (!startSent_) {
         startSent_ = true;

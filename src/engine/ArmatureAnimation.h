@@ -47,14 +47,31 @@ public:
 
 private:
     friend class Armature;
-    // One engine frame; the armature calls it from its per-frame update and keeps itself alive.
+    // Float speed scales such as 0.1 add up to a run's length only within rounding.
+    static constexpr double kFrameSlack = 1e-6;
+
+    // One engine frame; the armature calls it from its per-frame update.
     void advance(uint64_t frame);
+    // The step of most frames: inside a run that has sent its start event, no event is due. True
+    // when taken; the caller then places the pose.
+    bool stepWithinRun() {
+        if (!startSent_) return false;
+        const double next = elapsed_ + speed_;
+        if (next + kFrameSlack >= runFrames_) return false;
+        elapsed_ = next;
+        return true;
+    }
     void emit(MovementEventType type);
-    float dataFrame() const;
+    float dataFrame() const {
+        if (!data_ || runFrames_ <= 0) return 0;
+        return static_cast<float>(elapsed_ / runFrames_ * data_->frames);
+    }
 
     Armature& owner_;
     MovementEventCallback callback_;
     std::string movement_;
+    std::string emittedName_;  // the name handed to the call-back
+    bool emitting_ = false;
     const SkeletonData::Animation* data_ = nullptr;  // null: a silent run
     int runFrames_ = 0;
     double elapsed_ = 0;

@@ -39,7 +39,7 @@ void Bone::changeDisplay(const std::string& spriteFrameName) {
         display_ = empty;
         addChild(empty);
     }
-    if (armature_) armature_->refreshContentSize();
+    if (armature_) armature_->displayChanged();
 }
 
 Rect Bone::restDisplayBox() const {

@@ -5,11 +5,7 @@
 
 namespace engine {
 
-Director& Director::instance() {
-    // Never destroyed: nodes released during process exit still reach the scheduler.
-    static Director* director = new Director();
-    return *director;
-}
+Director::Director() = default;
 
 void Director::runWithScene(Scene* scene) {
     if (!scene) return;

@@ -21,7 +21,12 @@ class Scene;
 
 class Director {
 public:
-    static Director& instance();
+    // Never destroyed: nodes released during process exit still reach the scheduler. Inline, since
+    // every node operation that touches actions or timers asks for it.
+    static Director& instance() {
+        static Director* director = new Director();
+        return *director;
+    }
 
     // Scenes. runWithScene starts the first scene at once; replace, push and pop take effect in the
     // current frame after the call-backs of the frame have run.
@@ -72,7 +77,7 @@ public:
     void reset();
 
 private:
-    Director() = default;
+    Director();
     void applyNextScene();
     void releaseScenes();
 

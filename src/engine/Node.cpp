@@ -16,9 +16,29 @@ unsigned nextArrival() {
     static unsigned counter = 0;
     return ++counter;
 }
+
+// Children may add or remove siblings from their own call-backs, so the walks of the tree go over a
+// snapshot that holds a reference to each child. Nested walks stack their snapshots on one shared
+// vector: once it has grown to the size of the tree, entering and leaving the scene allocates nothing.
+template <class Visit>
+void forEachInSnapshot(const std::vector<Node*>& children, Visit visit) {
+    if (children.empty()) return;
+    static std::vector<Node*> stack;
+    const std::size_t base = stack.size();
+    for (Node* c : children) {
+        c->retain();
+        stack.push_back(c);
+    }
+    const std::size_t end = stack.size();
+    for (std::size_t i = base; i < end; ++i) visit(stack[i]);
+    for (std::size_t i = base; i < end; ++i) stack[i]->release();
+    stack.resize(base);
+}
 }  // namespace
 
-Node* Node::create() { return createWith(new Node()); }
+Node* Node::create() {
+    return createWith(new Node());
+}
 
 Node::~Node() {
     Director& d = Director::instance();
@@ -74,7 +94,9 @@ void Node::removeChild(Node* child, bool cleanup) {
     detachChild(child, cleanup);
 }
 
-void Node::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
+void Node::removeChildByTag(int tag, bool cleanup) {
+    removeChild(getChildByTag(tag), cleanup);
+}
 
 void Node::removeAllChildren(bool cleanup) {
     while (!children_.empty()) detachChild(children_.back(), cleanup);
@@ -130,13 +152,12 @@ Node* Node::findByName(const std::string& name) {
     return nullptr;
 }
 
-void Node::setPosition(Vec2 p) { position_ = p; }
-void Node::setAnchorPoint(Vec2 a) { anchor_ = a; }
-void Node::setContentSize(Size s) { contentSize_ = s; }
-void Node::setScaleX(float s) { scaleX_ = s; }
-void Node::setScaleY(float s) { scaleY_ = s; }
-void Node::setRotation(float degrees) { rotation_ = degrees; }
-void Node::setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
+void Node::setContentSize(Size s) {
+    contentSize_ = s;
+}
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    ignoreAnchor_ = ignore;
+}
 
 bool Node::isVisibleInTree() const {
     for (const Node* n = this; n; n = n->parent_)
@@ -148,7 +169,8 @@ AffineTransform Node::nodeToParentTransform() const {
     // translate(position) * rotate(-rotation) * scale * translate(-anchor in points)
     const float rad = -rotation_ * std::numbers::pi_v<float> / 180.0f;
     const float cs = std::cos(rad), sn = std::sin(rad);
-    Vec2 anchorPts = ignoreAnchor_ ? Vec2() : Vec2(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
+    Vec2 anchorPts =
+        ignoreAnchor_ ? Vec2() : Vec2(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
     AffineTransform t;
     t.a = cs * scaleX_;
     t.b = sn * scaleX_;
@@ -167,7 +189,8 @@ AffineTransform Node::nodeToWorldTransform() const {
 
 namespace {
 Rect transformRect(const AffineTransform& t, Size s) {
-    Vec2 p[4] = {t.apply({0, 0}), t.apply({s.width, 0}), t.apply({0, s.height}), t.apply({s.width, s.height})};
+    Vec2 p[4] = {t.apply({0, 0}), t.apply({s.width, 0}), t.apply({0, s.height}),
+                 t.apply({s.width, s.height})};
     float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
     for (const Vec2& q : p) {
         minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
@@ -177,43 +200,46 @@ Rect transformRect(const AffineTransform& t, Size s) {
 }
 }  // namespace
 
-Rect Node::boundingBox() const { return transformRect(nodeToParentTransform(), contentSize_); }
-Rect Node::worldBoundingBox() const { return transformRect(nodeToWorldTransform(), contentSize_); }
+Rect Node::boundingBox() const {
+    return transformRect(nodeToParentTransform(), contentSize_);
+}
+Rect Node::worldBoundingBox() const {
+    return transformRect(nodeToWorldTransform(), contentSize_);
+}
 
 void Node::onEnter() {
     running_ = true;
     if (!paused_) Director::instance().getScheduler().resumeTarget(this);
     // Children may be added or removed by their own onEnter: walk a snapshot.
-    std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
-    for (auto& c : snapshot)
+    forEachInSnapshot(children_, [this](Node* c) {
         if (c->parent_ == this && !c->running_) c->onEnter();
+    });
 }
 
 void Node::onEnterTransitionDidFinish() {
-    std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
-    for (auto& c : snapshot)
+    forEachInSnapshot(children_, [this](Node* c) {
         if (c->parent_ == this) c->onEnterTransitionDidFinish();
+    });
 }
 
 void Node::onExitTransitionDidStart() {
-    std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
-    for (auto& c : snapshot)
+    forEachInSnapshot(children_, [this](Node* c) {
         if (c->parent_ == this) c->onExitTransitionDidStart();
+    });
 }
 
 void Node::onExit() {
     running_ = false;
     Director::instance().getScheduler().pauseTarget(this);
-    std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
-    for (auto& c : snapshot)
+    forEachInSnapshot(children_, [this](Node* c) {
         if (c->parent_ == this && c->running_) c->onExit();
+    });
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
-    for (auto& c : snapshot) c->cleanup();
+    forEachInSnapshot(children_, [](Node* c) { c->cleanup(); });
 }
 
 Action* Node::runAction(Action* action) {
@@ -221,9 +247,15 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { Director::instance().getActionManager().removeAllActionsFromTarget(this); }
-void Node::stopAction(Action* action) { Director::instance().getActionManager().removeAction(action); }
-void Node::stopActionByTag(int tag) { Director::instance().getActionManager().removeActionByTag(tag, this); }
+void Node::stopAllActions() {
+    Director::instance().getActionManager().removeAllActionsFromTarget(this);
+}
+void Node::stopAction(Action* action) {
+    Director::instance().getActionManager().removeAction(action);
+}
+void Node::stopActionByTag(int tag) {
+    Director::instance().getActionManager().removeActionByTag(tag, this);
+}
 Action* Node::getActionByTag(int tag) const {
     return Director::instance().getActionManager().getActionByTag(tag, this);
 }
@@ -233,7 +265,9 @@ void Node::scheduleUpdate() {
     s.scheduleUpdate(this);
     if (!running_ || paused_) s.pauseTarget(this);
 }
-void Node::unscheduleUpdate() { Director::instance().getScheduler().unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    Director::instance().getScheduler().unscheduleUpdate(this);
+}
 
 void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key) {
     schedule(std::move(callback), interval, Scheduler::kRepeatForever, 0, key);
@@ -250,9 +284,13 @@ void Node::scheduleOnce(std::function<void(float)> callback, float delay, const 
     schedule(std::move(callback), 0, 0, delay, key);
 }
 
-void Node::unschedule(const std::string& key) { Director::instance().getScheduler().unschedule(key, this); }
+void Node::unschedule(const std::string& key) {
+    Director::instance().getScheduler().unschedule(key, this);
+}
 
-void Node::unscheduleAllCallbacks() { Director::instance().getScheduler().unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks() {
+    Director::instance().getScheduler().unscheduleAllForTarget(this);
+}
 
 bool Node::isScheduled(const std::string& key) const {
     return Director::instance().getScheduler().isScheduled(key, this);
@@ -273,11 +311,10 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld, uint8
     if (!visible_) return;
     const AffineTransform toWorld = parentToWorld.concat(nodeToParentTransform());
     const uint8_t opacity = cascadeOpacity_ ? static_cast<uint8_t>(opacity_ * parentOpacity / 255) : opacity_;
-    const Color3B color =
-        cascadeColor_ ? Color3B{static_cast<uint8_t>(color_.r * parentColor.r / 255),
-                                static_cast<uint8_t>(color_.g * parentColor.g / 255),
-                                static_cast<uint8_t>(color_.b * parentColor.b / 255)}
-                      : color_;
+    const Color3B color = cascadeColor_ ? Color3B{static_cast<uint8_t>(color_.r * parentColor.r / 255),
+                                                  static_cast<uint8_t>(color_.g * parentColor.g / 255),
+                                                  static_cast<uint8_t>(color_.b * parentColor.b / 255)}
+                                        : color_;
     sortChildren();
     std::size_t i = 0;
     for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i)

@@ -39,24 +39,24 @@ public:
     Node* getParent() const { return parent_; }
 
     // Geometry, in the parent's space; rotation in degrees, clockwise.
-    void setPosition(Vec2 p);
+    void setPosition(Vec2 p) { position_ = p; }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     Vec2 getPosition() const { return position_; }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
     void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
     void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
-    void setAnchorPoint(Vec2 a);
+    void setAnchorPoint(Vec2 a) { anchor_ = a; }
     Vec2 getAnchorPoint() const { return anchor_; }
     virtual void setContentSize(Size s);
     Size getContentSize() const { return contentSize_; }
     void setScale(float s) { setScaleX(s), setScaleY(s); }
-    void setScaleX(float s);
-    void setScaleY(float s);
+    void setScaleX(float s) { scaleX_ = s; }
+    void setScaleY(float s) { scaleY_ = s; }
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    void setRotation(float degrees);
+    void setRotation(float degrees) { rotation_ = degrees; }
     float getRotation() const { return rotation_; }
     // Layers and scenes place their origin, not their anchor, at their position.
     void setIgnoreAnchorPointForPosition(bool ignore);
@@ -146,6 +146,7 @@ protected:
 
 private:
     friend class ActionManager;
+    friend class Scheduler;
     void insertChild(Node* child, int zOrder);
     void detachChild(Node* child, bool cleanup);
 
@@ -168,6 +169,11 @@ private:
     bool running_ = false;
     bool paused_ = false;
     std::size_t runningActions_ = 0;
+    // The scheduler's book of this node, valid while schedulerEpoch_ carries its stamp.
+    mutable uint32_t schedulerEpoch_ = 0;
+    mutable uint32_t scheduledTimers_ = 0;
+    mutable bool updateScheduled_ = false;
+    mutable bool schedulerPaused_ = false;
 };
 
 }  // namespace engine

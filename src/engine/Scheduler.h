@@ -1,6 +1,9 @@
 #pragma once
 // Per-frame updates and timers. Per-frame updates run before timers; both run in the order they
 // were scheduled. Anything scheduled during a pass waits for the next frame.
+// A node target keeps its own book (paused, how many timers, whether it has an update), so that the
+// many nodes that enter and leave the scene with nothing scheduled cost no look-up; other targets
+// are kept in a set. A node is therefore always passed as a Node, never as a plain pointer.
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -27,16 +30,23 @@ public:
     // Scheduling the same key on the same target again replaces the timer.
     void schedule(Callback callback, const void* target, float interval, unsigned repeat, float delay,
                   const std::string& key);
+    void schedule(Callback callback, Node* target, float interval, unsigned repeat, float delay,
+                  const std::string& key);
     // Fires once, after the delay (0: on the next frame's timer pass).
     void scheduleOnce(Callback callback, const void* target, float delay, const std::string& key);
+    void scheduleOnce(Callback callback, Node* target, float delay, const std::string& key);
     void unschedule(const std::string& key, const void* target);
     void unscheduleAllForTarget(const void* target);
+    void unscheduleAllForTarget(Node* target);
     bool isScheduled(const std::string& key, const void* target) const;
 
     // A paused target keeps its updates and timers but they do not run (nor count down).
     void pauseTarget(const void* target);
+    void pauseTarget(Node* target);
     void resumeTarget(const void* target);
+    void resumeTarget(Node* target);
     bool isTargetPaused(const void* target) const;
+    bool isTargetPaused(const Node* target) const;
 
     // Opens a frame: timers scheduled from here on, by any call-back of the frame, start counting
     // on the next frame, so "once, on the next frame" never fires in the frame that asked for it.
@@ -46,6 +56,8 @@ public:
     void clear();
     std::size_t timerCount() const;
 
+    Scheduler();
+
 private:
     struct Update {
         Node* target;
@@ -54,18 +66,27 @@ private:
     struct Timer {
         Callback callback;
         const void* target;
+        Node* node;  // the target when it is a node, else null
         std::string key;
-        int interval;    // frames between fires
-        int countdown;   // frames to the next fire
+        int interval;        // frames between fires
+        int countdown;       // frames to the next fire
         unsigned remaining;  // fires left after the next one, or kRepeatForever
         bool alive;
         uint64_t scheduledIn;  // the frame it was scheduled in; it does not count down in that frame
     };
     void compact();
+    void addTimer(Callback callback, const void* target, Node* node, float interval, unsigned repeat,
+                  float delay, const std::string& key);
+    void killTimer(Timer& t);
+    bool isPausedEntry(const void* target, const Node* node) const;
+    // The node's book, emptied first when it was written by another scheduler or before a clear().
+    void claim(Node* node) const;
+    bool owns(const Node* node) const;
 
     std::vector<Update> updates_;
     std::vector<Timer> timers_;
-    std::unordered_set<const void*> paused_;
+    std::unordered_set<const void*> paused_;  // targets that are not nodes
+    uint32_t epoch_;                          // stamps the books of the nodes this scheduler keeps
     bool dirty_ = false;
     uint64_t frame_ = 0;
     bool frameOpen_ = false;

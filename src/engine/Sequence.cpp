@@ -30,11 +30,24 @@ void Sequence::startWithTarget(Node* target) {
     currentStarted_ = false;
 }
 
-void Sequence::stepTo(int elapsedFrames) { advanceTo(elapsedFrames); }
+void Sequence::stepTo(int elapsedFrames) {
+    // The step of most frames: inside the timed child under way, which simply moves on.
+    if (currentStarted_ && current_ < actions_.size() && target_) {
+        FiniteTimeAction* a = actions_[current_].get();
+        const int local = elapsedFrames - starts_[current_];
+        if (local >= 0 && local < a->frames()) {
+            a->stepTo(local);
+            return;
+        }
+    }
+    advanceTo(elapsedFrames, true);
+}
 
-void Sequence::update(float t) { advanceTo(static_cast<double>(t) * frames()); }
+void Sequence::update(float t) {
+    advanceTo(static_cast<double>(t) * frames(), false);
+}
 
-void Sequence::advanceTo(double position) {
+void Sequence::advanceTo(double position, bool whole) {
     const int total = frames();
     // A callback may stop the sequence (target_ reset): stop walking then.
     while (current_ < actions_.size() && target_) {
@@ -55,7 +68,7 @@ void Sequence::advanceTo(double position) {
         const bool overshoot = len > 0 && start + len == total && position > total;
         if (len > 0 && (local < len || overshoot)) {
             // Whole frames go through stepTo so nested composites hit their boundaries exactly.
-            if (local >= 0 && local < len && local == std::floor(local))
+            if (local >= 0 && local < len && (whole || local == std::floor(local)))
                 a->stepTo(static_cast<int>(local));
             else
                 a->update(static_cast<float>(local / len));

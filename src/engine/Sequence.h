@@ -21,8 +21,9 @@ public:
     Sequence* reverse() const override;
 
 private:
-    // Brings the children to a (possibly fractional) frame position of the whole run.
-    void advanceTo(double position);
+    // Brings the children to a (possibly fractional) frame position of the whole run; whole says that
+    // the position is a whole frame.
+    void advanceTo(double position, bool whole);
 
     std::vector<RefPtr<FiniteTimeAction>> actions_;
     std::vector<int> starts_;

@@ -25,12 +25,12 @@ SkeletonData::Pose SkeletonData::Track::sample(float frame) const {
 }
 
 int SkeletonData::findBone(std::string_view name) const {
-    auto it = boneIndex_.find(std::string(name));
+    auto it = boneIndex_.find(name);
     return it == boneIndex_.end() ? -1 : it->second;
 }
 
 const SkeletonData::Animation* SkeletonData::findAnimation(std::string_view name) const {
-    auto it = animationIndex_.find(std::string(name));
+    auto it = animationIndex_.find(name);
     return it == animationIndex_.end() ? nullptr : &animations_[it->second];
 }
 

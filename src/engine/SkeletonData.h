@@ -1,6 +1,7 @@
 #pragma once
 // One skeleton as read from its file: bones in file order (a parent always before its children)
 // and named animations whose keyframes move bones within their parents.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -51,10 +52,18 @@ public:
     void addAnimation(Animation animation);
 
 private:
+    // Names are looked up as views: a figure asks for an animation at every play, and most names
+    // are too long to be copied without an allocation.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    using NameIndex = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
+
     std::vector<Bone> bones_;
     std::vector<Animation> animations_;
-    std::unordered_map<std::string, int> boneIndex_;
-    std::unordered_map<std::string, int> animationIndex_;
+    NameIndex boneIndex_;
+    NameIndex animationIndex_;
 };
 
 }  // namespace engine

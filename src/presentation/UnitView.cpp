@@ -283,6 +283,9 @@ void UnitView::UpdateAsset() {
         }
         releaseSpecial();
 
+        // The figure's size follows its displays: worked out once the whole loadout hangs.
+        engine::RefPtr<engine::Armature> dressed = normalArmature;
+        if (dressed) dressed->beginDressing();
         const MetaEquipement* weapon = loadout.get_weaponEquip();
         if (weapon->isBow()) {
             const std::string bow = pictureText(weapon);
@@ -299,6 +302,7 @@ void UnitView::UpdateAsset() {
             SetBoar(pictureText(special));
         else if (special->isHorse())
             SetHorse(pictureText(special));
+        if (dressed) dressed->endDressing();
         attach(normalArmature.get());
     }
     listenTo(GetValidArm());
@@ -354,10 +358,6 @@ void UnitView::SetLarvaHumanFace() {
     UpdateAsset();
 }
 
-engine::Armature* UnitView::GetValidArm() const {
-    return normalArmature ? normalArmature.get() : specialArmature.get();
-}
-
 void UnitView::UnitView_RemoveArmature() {
     releaseNormal();
     releaseSpecial();
@@ -382,11 +382,6 @@ void UnitView::SetArmScaleY(float scale) {
 
 void UnitView::SetOpacity(uint8_t opacity) {
     if (engine::Armature* a = GetValidArm()) a->setOpacity(opacity);
-}
-
-uint8_t UnitView::GetOpacity() const {
-    const engine::Armature* a = GetValidArm();
-    return a ? a->getOpacity() : 0;
 }
 
 void UnitView::SetPosition(engine::Vec2 point) {

@@ -67,7 +67,10 @@ public:
     void SetLarvaHumanFace();
 
     // The humanoid armature when set, else the artillery one; may be null.
-    engine::Armature* GetValidArm() const;
+    // Inline: the turn loop asks every figure for it once or twice a frame.
+    engine::Armature* GetValidArm() const {
+        return normalArmature ? normalArmature.get() : specialArmature.get();
+    }
     // Gives both armatures back (to the pool, or out of the view when the view made them).
     void UnitView_RemoveArmature();
 
@@ -78,7 +81,10 @@ public:
     float GetArmScaleX() const { return armScaleX; }
     float GetArmScaleY() const { return armScaleY; }
     void SetOpacity(uint8_t opacity);
-    uint8_t GetOpacity() const;
+    uint8_t GetOpacity() const {
+        const engine::Armature* a = GetValidArm();
+        return a ? a->getOpacity() : 0;
+    }
     void SetPosition(engine::Vec2 point);
     void SetPositionX(float x);
     void SetPositionY(float y);

@@ -283,6 +283,18 @@ TEST_F(ArmatureTest, ChangeDisplayReplacesDisplayZero) {
     EXPECT_FLOAT_EQ(a->getContentSize().height, 20);
     // Other bones keep what they showed.
     EXPECT_TRUE(bodyBone->getDisplay()->isFrameDisplayed(body));
+
+    // A dressing, nested or not, measures the figure when the outermost one ends.
+    a->beginDressing();
+    a->beginDressing();
+    head->changeDisplay("12head.png");
+    a->endDressing();
+    EXPECT_FLOAT_EQ(a->getContentSize().height, 20);
+    a->endDressing();
+    EXPECT_FLOAT_EQ(a->getContentSize().height, 45);
+    a->endDressing();  // one end too many changes nothing
+    head->changeDisplay("missing_head.png");
+    EXPECT_FLOAT_EQ(a->getContentSize().height, 20);
 }
 
 TEST_F(ArmatureTest, TheBatchNodeHoldsArmaturesOnlyAndTheyAnimateThere) {

@@ -14,7 +14,7 @@ namespace {
 
 // A node whose per-frame update writes its name into a shared log.
 class LoggingNode : public Node {
-  public:
+public:
     static LoggingNode* create(std::vector<std::string>* log, std::string name) {
         auto* n = createWith(new LoggingNode());
         n->log_ = log;
@@ -27,13 +27,13 @@ class LoggingNode : public Node {
     }
     std::function<void()> onUpdate;
 
-  private:
+private:
     std::vector<std::string>* log_ = nullptr;
     std::string name_;
 };
 
 class Scheduling : public EngineTest {
-  protected:
+protected:
     LoggingNode* addNode(const std::string& name) {
         LoggingNode* n = LoggingNode::create(&log, name);
         scene->addChild(n);
@@ -208,4 +208,37 @@ TEST_F(Scheduling, APausedNodeNeitherRunsNorCountsDown) {
     scene->addChild(outside.get());
     step(6);
     EXPECT_EQ(outsideFires, std::vector<int>{static_cast<int>(frame())});
+}
+
+TEST_F(Scheduling, ANodeScheduledThroughTheSchedulerPausesWithItAndIsClearedWithIt) {
+    RefPtr<LoggingNode> n(addNode("n"));
+    Scheduler& s = Director::instance().getScheduler();
+    std::vector<int> fires;
+    // Out of the scene without clean-up: what is scheduled on it waits until it is back.
+    n->removeFromParent(false);
+    s.scheduleOnce(stamp(fires), n.get(), 0, "direct");
+    step(3);
+    EXPECT_TRUE(fires.empty());
+    scene->addChild(n.get());
+    step(1);
+    EXPECT_EQ(fires, std::vector<int>{static_cast<int>(frame())});
+
+    // Clean-up cancels everything scheduled on the node, whoever scheduled it.
+    s.schedule(stamp(fires), n.get(), 0, Scheduler::kRepeatForever, 0, "every");
+    n->removeFromParent(true);
+    step(3);
+    EXPECT_EQ(fires.size(), 1u);
+
+    // A fresh engine forgets every pause, also that of a node that left the old scene.
+    scene->addChild(n.get());
+    n->removeFromParent(false);
+    EXPECT_TRUE(s.isTargetPaused(n.get()));
+    Director::instance().reset();
+    EXPECT_FALSE(s.isTargetPaused(n.get()));
+    scene = Scene::create();
+    Director::instance().runWithScene(scene);
+    s.scheduleOnce(stamp(fires), n.get(), 0, "afterReset");
+    step(1);
+    ASSERT_EQ(fires.size(), 2u);
+    EXPECT_EQ(fires[1], static_cast<int>(frame()));
 }
