@@ -48,6 +48,14 @@ engine::RefPtr<KV_MetaArmy> fullArmyOf(int chapter, int stage) {
     return army;
 }
 
+// Every actor loses its special effects (and the battle its raise triggers): what is left is the
+// plain fighting.
+void stripEffects(BattleDriver& driver) {
+    for (KV_Actor* a : BattleGlobal::instance().actors)
+        a->effects = engine::adopt(new SpecialEffectManager(a, {}, nullptr));
+    driver.Round()->summonManager->raiseTriggers.clear();
+}
+
 void runBattles(benchmark::State& state, bool toTheLimit) {
     loadContent();
     engine::RefPtr<KV_MetaArmy> player = fullArmyOf(3, 2);
@@ -58,10 +66,19 @@ void runBattles(benchmark::State& state, bool toTheLimit) {
         BattleGlobal::SeedRandom(seed++);
         BattleDriver driver;
         driver.Setup(player.get(), enemy.get(), false);
-        if (toTheLimit)
-            for (KV_Actor* a : BattleGlobal::instance().actors) a->life = a->maxLife = 1e12;
+        if (toTheLimit) stripEffects(driver);  // self-destruct fuses and timed deaths go too
         driver.Start();
-        const int result = driver.RunToEnd();
+        int result;
+        if (toTheLimit) {
+            // Nobody can fall, not even a figure that a transformation gave its normal life back.
+            while ((result = driver.Result()) == RoundManager::RESULT_NONE &&
+                   driver.Round()->turnCount < 400) {
+                for (KV_Actor* a : BattleGlobal::instance().actors) a->life = a->maxLife = 1e12;
+                driver.Step();
+            }
+        } else {
+            result = driver.RunToEnd();
+        }
         if (result == RoundManager::RESULT_NONE) state.SkipWithError("the battle did not end");
         turns += driver.Round()->turnCount;
         driver.Close();
@@ -117,11 +134,7 @@ void runEffectPair(benchmark::State& state, bool withEffects) {
         BattleGlobal::SeedRandom(seed++);
         BattleDriver driver;
         driver.Setup(player.get(), enemy.get(), false);
-        if (!withEffects) {
-            for (KV_Actor* a : BattleGlobal::instance().actors)
-                a->effects = engine::adopt(new SpecialEffectManager(a, {}, nullptr));
-            driver.Round()->summonManager->raiseTriggers.clear();
-        }
+        if (!withEffects) stripEffects(driver);
         const auto start = std::chrono::steady_clock::now();
         driver.Start();
         if (driver.RunToEnd() == RoundManager::RESULT_NONE) state.SkipWithError("the battle did not end");
