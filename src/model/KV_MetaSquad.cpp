@@ -101,8 +101,12 @@ bool KV_MetaSquad::placeUnit(const GridPos& pos, const KV_MetaUnit* unit, bool c
                 placing.coverName = KV_MetaUnit::DefaultName();
                 placing.coverDefaults = KV_MetaUnit::CellDefaults::current();
             }
+            // An empty cell no one else holds goes now: its untouched loadout serves the marker.
+            engine::RefPtr<MetaPlayerEquipement> loadout;
+            if (cell->referenceCount() == 1 && cell->loadout->isUntouched(placing.coverDefaults->emptyItem))
+                loadout = std::move(cell->loadout);
             cell = engine::adopt<KV_MetaUnit>(
-                new MetaShadow(anchor, *placing.coverName, *placing.coverDefaults));
+                new MetaShadow(anchor, *placing.coverName, *placing.coverDefaults, std::move(loadout)));
         }
     return true;
 }
@@ -211,7 +215,9 @@ void KV_MetaSquad::placeNamedUnits(const int* unitIds, int count, std::size_t fi
     // and the table no longer holds: the walk is taken from then on.
     bool walkAll = false;
     const auto cellIsType = [this, &types](int i) {
-        return std::find(types.begin(), types.end(), cells[static_cast<std::size_t>(i)]) != types.end();
+        const engine::RefPtr<KV_MetaUnit>& cell = cells[static_cast<std::size_t>(i)];
+        // A cell only this squad holds is no entry of the list.
+        return cell->referenceCount() > 1 && std::find(types.begin(), types.end(), cell) != types.end();
     };
     Placing placing;
     for (int i = 0; i < count; ++i) {

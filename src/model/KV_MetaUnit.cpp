@@ -25,7 +25,8 @@ KV_MetaUnit::KV_MetaUnit(int id) : KV_MetaUnit(id, DefaultName()) {}
 KV_MetaUnit::KV_MetaUnit(int id, std::string name)
     : KV_MetaUnit(id, std::move(name), CellDefaults::current()) {}
 
-KV_MetaUnit::KV_MetaUnit(int id, std::string name, const CellDefaults& defaults)
+KV_MetaUnit::KV_MetaUnit(int id, std::string name, const CellDefaults& defaults,
+                         engine::RefPtr<MetaPlayerEquipement> givenLoadout)
     : position(-1, -1),
       id(id),
       availableCount(0),
@@ -33,7 +34,8 @@ KV_MetaUnit::KV_MetaUnit(int id, std::string name, const CellDefaults& defaults)
       name(std::move(name)),
       speed(defaults.speed),
       animSet(defaults.animSet),
-      loadout(engine::adopt(new MetaPlayerEquipement(defaults.emptyItem))) {}
+      loadout(givenLoadout ? std::move(givenLoadout)
+                           : engine::adopt(new MetaPlayerEquipement(defaults.emptyItem))) {}
 
 KV_MetaUnit::CellDefaults KV_MetaUnit::CellDefaults::current() {
     // In the order a unit has always asked: the registries come up in that order when none is loaded.

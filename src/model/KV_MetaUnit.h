@@ -70,7 +70,9 @@ protected:
         ModelEquipement* emptyItem;
         static CellDefaults current();
     };
-    KV_MetaUnit(int id, std::string name, const CellDefaults& defaults);
+    // A new loadout of five empty items unless one is given.
+    KV_MetaUnit(int id, std::string name, const CellDefaults& defaults,
+                engine::RefPtr<MetaPlayerEquipement> givenLoadout = nullptr);
 
 private:
     friend class KV_MetaSquad;

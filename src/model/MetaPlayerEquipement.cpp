@@ -131,6 +131,13 @@ void MetaPlayerEquipement::copyCurrent(const MetaPlayerEquipement& other) {
     refreshStats();
 }
 
+bool MetaPlayerEquipement::isUntouched(const ModelEquipement* emptyItem) const {
+    if (referenceCount() != 1 || stats || emptyDefinition.get() != emptyItem) return false;
+    for (const Slot* slot : {&creatureEquip, &weaponEquip, &shieldEquip, &armorEquip, &specialEquip})
+        if (slot->item || slot->definition || slot->quantity != 0) return false;
+    return true;
+}
+
 const ModelEquipement* MetaPlayerEquipement::definitionAt(int slot) const {
     switch (slot) {
         case 0:

@@ -13,5 +13,6 @@ public:
 
 private:
     friend class KV_MetaSquad;
-    MetaShadow(int anchorIndex, std::string name, const CellDefaults& defaults);
+    MetaShadow(int anchorIndex, std::string name, const CellDefaults& defaults,
+               engine::RefPtr<MetaPlayerEquipement> givenLoadout);
 };
