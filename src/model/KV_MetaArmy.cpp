@@ -157,6 +157,8 @@ void KV_MetaArmy::Decode(const std::string& text) {
     // A negative count would lay the squads over the header.
     const std::size_t units =
         UNIT_COUNT < count ? static_cast<std::size_t>(std::max(0, leadingInt(fields[UNIT_COUNT]))) : 0;
+    const std::size_t firstNew = unitInventory.size();
+    unitInventory.reserve(firstNew + std::min(units, count - std::min(count, std::size_t{FIRST_UNIT})));
     for (std::size_t k = 0; k < units && FIRST_UNIT + k < count; ++k) {
         // Nameless: the record gives the name.
         engine::RefPtr<KV_MetaUnit> unit =
@@ -167,7 +169,7 @@ void KV_MetaArmy::Decode(const std::string& text) {
     // The squads sit where the given count puts them, even when fewer unit records came.
     for (std::size_t s = 0; s < squads.size(); ++s) {
         const std::size_t at = FIRST_UNIT + units + s;
-        if (at < count) squads[s]->decodeText(fields[at]);
+        if (at < count) squads[s]->decodeRecord(fields[at], firstNew);
     }
 }
 

@@ -1,10 +1,13 @@
 #include "model/KV_MetaSquad.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <optional>
 
 #include "definitions/DefinitionText.h"
 #include "definitions/MetaSquadSpeedEnum.h"
+#include "definitions/ModelAnimEnum.h"
 #include "definitions/TextCutter.h"
 #include "definitions/TextWriter.h"
 #include "model/KV_MetaArmy.h"
@@ -22,7 +25,8 @@ MetaSquadSpeed* holdSpeed() {
 KV_MetaSquad::KV_MetaSquad(int id, KV_MetaArmy* army, int column)
     : column(column), id(id), speed(holdSpeed()), army(army) {
     const std::string name = KV_MetaUnit::DefaultName();
-    for (auto& cell : cells) cell = engine::adopt(new KV_MetaUnit(KV_MetaUnit::ID_EMPTY, name));
+    const KV_MetaUnit::CellDefaults defaults = KV_MetaUnit::CellDefaults::current();
+    for (auto& cell : cells) cell = engine::adopt(new KV_MetaUnit(KV_MetaUnit::ID_EMPTY, name, defaults));
 }
 
 KV_MetaSquad::~KV_MetaSquad() = default;
@@ -64,27 +68,45 @@ bool KV_MetaSquad::fits(const GridPos& pos, int width, int height) const {
 }
 
 bool KV_MetaSquad::AddUnit(const GridPos& pos, const KV_MetaUnit* unit) {
-    std::optional<std::string> coverName;
-    return placeUnit(pos, unit, coverName);
+    Placing placing;
+    return placeUnit(pos, unit, false, placing);
 }
 
-bool KV_MetaSquad::placeUnit(const GridPos& pos, const KV_MetaUnit* unit,
-                             std::optional<std::string>& coverName) {
+bool KV_MetaSquad::placeUnit(const GridPos& pos, const KV_MetaUnit* unit, bool current, Placing& placing) {
     if (!unit) return false;
     const int width = unit->loadout->get_largeur();
     const int height = unit->loadout->get_hauteur();
     if (!fits(pos, width, height)) return false;
     const int anchor = pos.x * ROWS + pos.y;
     KV_MetaUnit* anchorCell = cells[static_cast<std::size_t>(anchor)].get();
-    anchorCell->Copy(*unit);
+    if (current) {
+        // The set Copy would look up, asked once for all the copies of the same set.
+        if (!placing.setKnown || placing.setAsked != unit->animSet.get()) {
+            placing.setAsked = unit->animSet.get();
+            placing.setFound = placing.setAsked ? ModelAnimEnum::GetFromId(placing.setAsked->id)
+                                                : ModelAnimEnum::GetFromSlot(0);
+            placing.setKnown = true;
+        }
+        anchorCell->copyCurrent(*unit, placing.setFound);
+    } else {
+        anchorCell->Copy(*unit);
+    }
     anchorCell->position = pos;
     // The fit test has kept the whole footprint inside the squad.
     for (int j = 0; j < width; ++j)
         for (int k = 0; k < height; ++k) {
             auto& cell = cells[static_cast<std::size_t>((pos.x - j) * ROWS + pos.y + k)];
             if (cell->id != KV_MetaUnit::ID_EMPTY) continue;
-            if (!coverName) coverName = KV_MetaUnit::DefaultName();
-            cell = engine::adopt<KV_MetaUnit>(new MetaShadow(anchor, *coverName));
+            if (!placing.coverName) {
+                placing.coverName = KV_MetaUnit::DefaultName();
+                placing.coverDefaults = KV_MetaUnit::CellDefaults::current();
+            }
+            // An empty cell no one else holds goes now: its untouched loadout serves the marker.
+            engine::RefPtr<MetaPlayerEquipement> loadout;
+            if (cell->referenceCount() == 1 && cell->loadout->isUntouched(placing.coverDefaults->emptyItem))
+                loadout = std::move(cell->loadout);
+            cell = engine::adopt<KV_MetaUnit>(
+                new MetaShadow(anchor, *placing.coverName, *placing.coverDefaults, std::move(loadout)));
         }
     return true;
 }
@@ -152,6 +174,10 @@ bool readPlainSquad(std::string_view text, int (&values)[kSquadFields]) {
 }  // namespace
 
 void KV_MetaSquad::decodeText(std::string_view text) {
+    decodeRecord(text, SIZE_MAX);
+}
+
+void KV_MetaSquad::decodeRecord(std::string_view text, std::size_t firstCurrent) {
     int values[kSquadFields];
     int cellCount = CELL_COUNT;
     if (readPlainSquad(text, values)) {
@@ -168,18 +194,51 @@ void KV_MetaSquad::decodeText(std::string_view text) {
         while (cellCount < CELL_COUNT && fields.next(piece))
             values[FIRST_CELL + cellCount++] = leadingInt(piece);
     }
-    if (army) placeNamedUnits(values + FIRST_CELL, cellCount);
+    if (army) placeNamedUnits(values + FIRST_CELL, cellCount, firstCurrent);
 }
 
-void KV_MetaSquad::placeNamedUnits(const int* unitIds, int count) {
-    std::optional<std::string> coverName;
+void KV_MetaSquad::placeNamedUnits(const int* unitIds, int count, std::size_t firstCurrent) {
+    const KV_MetaArmy::UnitInventory& types = army->unitInventory;
+    // The army hands out unit type ids from 1 up: where the one type of each small id stands, so that
+    // a cell finds it without a walk over all types. An id that several types share, or a large one,
+    // is looked for as before, every type of that id in turn.
+    constexpr int kSmallIds = 64, kNone = -1, kWalk = -2;
+    int at[kSmallIds];
+    std::fill(std::begin(at), std::end(at), kNone);
+    for (std::size_t k = 0; k < types.size(); ++k) {
+        const KV_MetaUnit* type = types[k].get();
+        if (!type || type->id < 0 || type->id >= kSmallIds) continue;
+        int& where = at[type->id];
+        where = where == kNone && k < kSmallIds * 1024 ? static_cast<int>(k) : kWalk;
+    }
+    // A unit type that is also a cell of this squad changes its id when a unit is copied into it,
+    // and the table no longer holds: the walk is taken from then on.
+    bool walkAll = false;
+    const auto cellIsType = [this, &types](int i) {
+        const engine::RefPtr<KV_MetaUnit>& cell = cells[static_cast<std::size_t>(i)];
+        // A cell only this squad holds is no entry of the list.
+        return cell->referenceCount() > 1 && std::find(types.begin(), types.end(), cell) != types.end();
+    };
+    Placing placing;
     for (int i = 0; i < count; ++i) {
         const int unitId = unitIds[i];
         // Empty and covered cells name no unit type, whatever ids a unit text may carry.
         if (unitId < 0) continue;
-        // Placed as the army places a decoded unit; the covered cells' name is looked up once.
-        for (const auto& unit : army->unitInventory)
-            if (unit && unit->id == unitId) placeUnit(GetPosInSquad(i), unit.get(), coverName);
+        const GridPos pos = GetPosInSquad(i);
+        const int where = walkAll || unitId >= kSmallIds ? kWalk : at[unitId];
+        if (where == kNone) continue;
+        // Placed as the army places a decoded unit.
+        if (where >= 0) {
+            const auto k = static_cast<std::size_t>(where);
+            if (placeUnit(pos, types[k].get(), k >= firstCurrent, placing))
+                walkAll = walkAll || cellIsType(i);
+            continue;
+        }
+        bool placed = false;
+        for (std::size_t k = 0; k < types.size(); ++k)
+            if (types[k] && types[k]->id == unitId)
+                placed = placeUnit(pos, types[k].get(), k >= firstCurrent, placing) || placed;
+        if (placed) walkAll = walkAll || cellIsType(i);
     }
 }
 

@@ -4,6 +4,7 @@
 // unit, and the other cells of its footprint hold covered-cell markers. A unit w wide and h high
 // anchored at (x, y) covers the columns x - w + 1 to x and the rows y to y + h - 1.
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,11 +67,26 @@ public:
     KV_MetaArmy* army;  // the owner, not held: the army holds its squads
 
 private:
+    friend class KV_MetaArmy;
+
+    // What placing several units looks up once, on the first placement that needs it: the name and
+    // the defaults of covered cells, and the animation set the copies of unit types take.
+    struct Placing {
+        std::optional<std::string> coverName;
+        std::optional<KV_MetaUnit::CellDefaults> coverDefaults;
+        bool setKnown = false;
+        ModelAnim* setAsked = nullptr;  // the unit type's set
+        ModelAnim* setFound = nullptr;  // the set its copy takes
+    };
+
     static bool inSquad(int x, int y) { return x >= 0 && x < COLUMNS && y >= 0 && y < ROWS; }
-    // AddUnit, naming the covered cells with coverName, looked up on the first one that needs it.
-    bool placeUnit(const GridPos& pos, const KV_MetaUnit* unit, std::optional<std::string>& coverName);
+    // AddUnit. A current unit type was read from the same army text as the squad: its definitions
+    // are copied as they are.
+    bool placeUnit(const GridPos& pos, const KV_MetaUnit* unit, bool current, Placing& placing);
+    // decodeText; the army's unit types from position firstCurrent on were read from the same text.
+    void decodeRecord(std::string_view text, std::size_t firstCurrent);
     // Places at cells 0 to count - 1 every unit type of the army with the id the cell names.
-    void placeNamedUnits(const int* unitIds, int count);
+    void placeNamedUnits(const int* unitIds, int count, std::size_t firstCurrent);
     bool fits(const GridPos& pos, int width, int height) const;
     bool isEmptyAt(int x, int y) const;
 };

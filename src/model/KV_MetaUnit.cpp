@@ -23,14 +23,26 @@ MetaSquadSpeed* holdSpeed() {
 KV_MetaUnit::KV_MetaUnit(int id) : KV_MetaUnit(id, DefaultName()) {}
 
 KV_MetaUnit::KV_MetaUnit(int id, std::string name)
+    : KV_MetaUnit(id, std::move(name), CellDefaults::current()) {}
+
+KV_MetaUnit::KV_MetaUnit(int id, std::string name, const CellDefaults& defaults,
+                         engine::RefPtr<MetaPlayerEquipement> givenLoadout)
     : position(-1, -1),
       id(id),
       availableCount(0),
       builtCount(0),
       name(std::move(name)),
-      speed(holdSpeed()),
-      animSet(ModelAnimEnum::GetFromSlot(0)),
-      loadout(engine::adopt(new MetaPlayerEquipement())) {}
+      speed(defaults.speed),
+      animSet(defaults.animSet),
+      loadout(givenLoadout ? std::move(givenLoadout)
+                           : engine::adopt(new MetaPlayerEquipement(defaults.emptyItem))) {}
+
+KV_MetaUnit::CellDefaults KV_MetaUnit::CellDefaults::current() {
+    // In the order a unit has always asked: the registries come up in that order when none is loaded.
+    MetaSquadSpeed* const hold = holdSpeed();
+    ModelAnim* const set = ModelAnimEnum::GetFromSlot(0);
+    return {hold, set, ModelEquipementEnum::GetFromId(-1)};
+}
 
 KV_MetaUnit::~KV_MetaUnit() = default;
 
@@ -47,6 +59,17 @@ void KV_MetaUnit::Copy(const KV_MetaUnit& other) {
     builtCount = other.builtCount;
     animSet = other.animSet ? ModelAnimEnum::GetFromId(other.animSet->id) : ModelAnimEnum::GetFromSlot(0);
     loadout->Copy(*other.loadout);
+}
+
+void KV_MetaUnit::copyCurrent(const KV_MetaUnit& other, ModelAnim* set) {
+    id = other.id;
+    position = other.position;
+    speed = other.speed;
+    name = other.name;
+    availableCount = other.availableCount;
+    builtCount = other.builtCount;
+    animSet = set;
+    loadout->copyCurrent(*other.loadout);
 }
 
 void KV_MetaUnit::Decode(const std::string& text, const Inventory& creatureInventory,

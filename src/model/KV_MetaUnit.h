@@ -15,6 +15,7 @@
 
 class MetaSquadSpeed;
 class ModelAnim;
+class ModelEquipement;
 
 class KV_MetaUnit : public engine::Ref {
 public:
@@ -60,4 +61,23 @@ public:
     engine::RefPtr<MetaSquadSpeed> speed;
     engine::RefPtr<ModelAnim> animSet;
     engine::RefPtr<MetaPlayerEquipement> loadout;  // never null
+
+protected:
+    // What a new unit holds besides its id and name: a squad looks it up once for all its cells.
+    struct CellDefaults {
+        MetaSquadSpeed* speed;
+        ModelAnim* animSet;
+        ModelEquipement* emptyItem;
+        static CellDefaults current();
+    };
+    // A new loadout of five empty items unless one is given.
+    KV_MetaUnit(int id, std::string name, const CellDefaults& defaults,
+                engine::RefPtr<MetaPlayerEquipement> givenLoadout = nullptr);
+
+private:
+    friend class KV_MetaSquad;
+
+    // Copy, for a unit type read from the same army text, whose definitions were all looked up in the
+    // registry as it stands: they are taken as they are. set is the animation set Copy would find.
+    void copyCurrent(const KV_MetaUnit& other, ModelAnim* set);
 };

@@ -31,6 +31,8 @@ MetaPlayerEquipement::MetaPlayerEquipement(const MetaEquipement* creature, const
     take(specialEquip, special);
 }
 
+MetaPlayerEquipement::MetaPlayerEquipement(ModelEquipement* emptyItem) : emptyDefinition(emptyItem) {}
+
 MetaPlayerEquipement::~MetaPlayerEquipement() = default;
 
 MetaEquipement* MetaPlayerEquipement::itemIn(Slot& slot) const {
@@ -116,6 +118,24 @@ void MetaPlayerEquipement::Copy(const MetaPlayerEquipement& other) {
     copyInto(armorEquip, other.armorEquip, other);
     copyInto(specialEquip, other.specialEquip, other);
     refreshStats();
+}
+
+void MetaPlayerEquipement::copyCurrent(const MetaPlayerEquipement& other) {
+    // A definition found by id is the one its id finds again, and the empty item (id -1) is found by
+    // -1: the look-ups of Copy would give back the very same definitions.
+    assign(creatureEquip, quantityIn(other.creatureEquip), other.definitionIn(other.creatureEquip));
+    assign(weaponEquip, quantityIn(other.weaponEquip), other.definitionIn(other.weaponEquip));
+    assign(shieldEquip, quantityIn(other.shieldEquip), other.definitionIn(other.shieldEquip));
+    assign(armorEquip, quantityIn(other.armorEquip), other.definitionIn(other.armorEquip));
+    assign(specialEquip, quantityIn(other.specialEquip), other.definitionIn(other.specialEquip));
+    refreshStats();
+}
+
+bool MetaPlayerEquipement::isUntouched(const ModelEquipement* emptyItem) const {
+    if (referenceCount() != 1 || stats || emptyDefinition.get() != emptyItem) return false;
+    for (const Slot* slot : {&creatureEquip, &weaponEquip, &shieldEquip, &armorEquip, &specialEquip})
+        if (slot->item || slot->definition || slot->quantity != 0) return false;
+    return true;
 }
 
 const ModelEquipement* MetaPlayerEquipement::definitionAt(int slot) const {

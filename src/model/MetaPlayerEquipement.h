@@ -107,6 +107,18 @@ public:
     static constexpr int SLOT_COUNT = 5;
 
 private:
+    friend class KV_MetaUnit;
+    friend class KV_MetaSquad;
+
+    // Five empty items holding the given empty item: a squad looks it up once for all its cells.
+    explicit MetaPlayerEquipement(ModelEquipement* emptyItem);
+    // Copy, for a loadout whose definitions were all looked up in the registry as it stands now (a
+    // unit type read from the same army text): they are taken as they are, not looked up again.
+    void copyCurrent(const MetaPlayerEquipement& other);
+    // Whether no one else holds this loadout and it is still as MetaPlayerEquipement(emptyItem)
+    // made it: a squad hands such a loadout of a cell it covers on to the covered-cell marker.
+    bool isUntouched(const ModelEquipement* emptyItem) const;
+
     // Most loadouts are read from a text, written back and dropped without anyone asking for a slot's
     // item, so a slot holds its quantity and definition itself until the item is first handed out;
     // from then on the item is the slot's content and keeps its identity for the loadout's life.

@@ -10,4 +10,9 @@ public:
     MetaShadow(int anchorIndex, std::string name);
 
     int anchorIndex;
+
+private:
+    friend class KV_MetaSquad;
+    MetaShadow(int anchorIndex, std::string name, const CellDefaults& defaults,
+               engine::RefPtr<MetaPlayerEquipement> givenLoadout);
 };

@@ -43,6 +43,8 @@ TEST_F(Squad, PlacingA2x2UnitFillsItsAnchorAndCoversTheRestOfItsFootprint) {
     KV_MetaSquad squad(2, nullptr, 9);
     // A screen showing cell 7 keeps the object it holds even when the cell is replaced.
     engine::RefPtr<KV_MetaUnit> shown = squad.cells[7];
+    // And one showing a loadout keeps that loadout to itself.
+    engine::RefPtr<MetaPlayerEquipement> shownLoadout = squad.cells[8]->loadout;
     auto ogre = unit(4, OGRE, SWORD);
     ASSERT_TRUE(squad.AddUnit(GridPos(2, 1), ogre.get()));
 
@@ -56,9 +58,14 @@ TEST_F(Squad, PlacingA2x2UnitFillsItsAnchorAndCoversTheRestOfItsFootprint) {
         const auto* shadow = dynamic_cast<const MetaShadow*>(squad.GetCell(covered));
         ASSERT_NE(shadow, nullptr) << covered;
         EXPECT_EQ(shadow->anchorIndex, 13);
+        for (int slot = 0; slot < MetaPlayerEquipement::SLOT_COUNT; ++slot)
+            EXPECT_EQ(shadow->loadout->definitionAt(slot), ModelEquipementEnum::EQUIPMENT[0]) << covered;
     }
     EXPECT_NE(squad.cells[7], shown);
     EXPECT_EQ(shown->id, -1);
+    ASSERT_NE(shown->loadout, nullptr);
+    EXPECT_EQ(shown->loadout->definitionAt(0), ModelEquipementEnum::EQUIPMENT[0]);
+    EXPECT_NE(squad.cells[8]->loadout, shownLoadout);
 
     auto soldier = unit(5, SOLDIER);
     EXPECT_FALSE(squad.CanAddUnit(GridPos(1, 2), soldier.get()));

@@ -232,3 +232,46 @@ TEST_F(ArmyText, ACampaignStageDecodesItsOpponentOnceOnTheFirstRequest) {
     EXPECT_EQ(opponent->name, "Seen");
     EXPECT_EQ(opponent->unitInventory.size(), 1u);
 }
+
+TEST_F(ArmyText, ACellPlacesEveryUnitTypeOfItsIdInTurnWhateverTheId) {
+    // Two types share id 1: the tower does not fit in row 4, so the scout that follows it takes the cell.
+    const std::string text =
+        "1[A]0[A]Horde[A]4[A]1[U]Tower[U]0[U]0[U]1[M]1004[A]1[U]Scout[U]0[U]0[U]1[M]1001[A]"
+        "70[U]Wagon[U]0[U]0[U]1[M]1003[A]1000000[U]Orcs[U]0[U]0[U]1[M]1002[A]" +
+        squadText(1, 12, 0, {{0, 1}, {4, 1}, {9, 70}, {17, 1000000}}) + "[A]" + emptySquads(2);
+    KV_MetaArmy a(1);
+    a.Decode(text);
+    const KV_MetaSquad& s = *a.GetSquad(1);
+    EXPECT_EQ(cellIds(s), cellsWith({{0, 1}, {1, -2}, {2, -2}, {3, -2}, {4, 1}, {9, 70}, {17, 1000000}}));
+    EXPECT_EQ(s.GetCell(0)->name, "Tower");
+    EXPECT_EQ(s.GetCell(4)->name, "Scout");
+    EXPECT_EQ(s.GetCell(9)->name, "Wagon");
+    EXPECT_EQ(s.GetCell(17)->name, "Orcs");
+    EXPECT_EQ(dynamic_cast<const MetaShadow*>(s.GetCell(3))->anchorIndex, 9);
+}
+
+TEST_F(ArmyText, UnitTypesKeptOverAReloadOfTheDefinitionsArePlacedWithTheNewDefinitions) {
+    KV_MetaArmy a(1);
+    a.Decode("1[A]0[A]Horde[A]1[A]" + kGuards + "[A]" + emptySquads(1));
+    const engine::RefPtr<ModelEquipement> oldSoldier = ModelEquipementEnum::GetFromId(SOLDIER);
+    useDefinitions(records::stats() + army::pieces());
+    buildRegistries();
+    ASSERT_NE(ModelEquipementEnum::GetFromId(SOLDIER), oldSoldier.get());
+
+    // Guards come from before the reload, ogres from this text.
+    a.Decode("1[A]0[A]Horde[A]1[A]" + kOgres + "[A]" + squadText(1, 12, 0, {{0, 1}, {13, 2}}) + "[A]" +
+             emptySquads(2));
+    const KV_MetaSquad& s = *a.GetSquad(1);
+    ASSERT_EQ(cellIds(s), cellsWith({{0, 1}, {7, -2}, {8, -2}, {13, 2}, {14, -2}}));
+    for (int c : {0, 13}) {
+        const KV_MetaUnit& cell = *s.GetCell(c);
+        EXPECT_EQ(cell.animSet, ModelAnimEnum::GetFromSlot(0)) << c;
+        for (int slot = 0; slot < MetaPlayerEquipement::SLOT_COUNT; ++slot) {
+            const ModelEquipement* d = cell.loadout->definitionAt(slot);
+            EXPECT_EQ(d, ModelEquipementEnum::GetFromId(d->id)) << c << " slot " << slot;
+        }
+    }
+    EXPECT_EQ(s.GetCell(0)->loadout->definitionAt(0)->id, SOLDIER);
+    EXPECT_EQ(s.GetCell(0)->loadout->definitionAt(1)->id, SWORD);
+    EXPECT_EQ(s.GetCell(13)->loadout->definitionAt(2)->id, BUCKLER);
+}
