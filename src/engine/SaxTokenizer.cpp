@@ -1,6 +1,5 @@
 #include "engine/SaxTokenizer.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "engine/XmlScanner.h"
