@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/FileUtils.h"
-#include "engine/XmlCharacters.h"
+#include "engine/XmlScanner.h"
 
 namespace engine {
 
@@ -100,12 +100,7 @@ private:
         return false;
     }
     std::size_t left(const Byte* q) const { return static_cast<std::size_t>(end_ - q); }
-    bool at(const Byte* q, std::string_view s) const {
-        return left(q) >= s.size() && std::memcmp(q, s.data(), s.size()) == 0;
-    }
-    static std::string_view view(const Byte* from, const Byte* to) {
-        return {reinterpret_cast<const char*>(from), static_cast<std::size_t>(to - from)};
-    }
+    bool at(const Byte* q, std::string_view s) const { return startsWith(q, end_, s); }
     void skipSpace() {
         while (p_ < end_ && isSpace(*p_)) ++p_;
     }
@@ -116,7 +111,6 @@ private:
     bool readXmlDeclaration();
     bool readProlog();
     bool readDoctype();
-    bool readLiteral(const Byte*& q, bool publicId);
     bool readContent();
     bool readElement();
     bool readStartTag(Tag& tag, bool& empty);
@@ -164,60 +158,11 @@ bool DocumentReader::read() {
     return readProlog() && readContent() && readEpilog();
 }
 
-// version, then optionally encoding, then optionally standalone, each name="value" after a blank.
 bool DocumentReader::readXmlDeclaration() {
-    const Byte* q = p_ + 5;
-    const Byte* close = q;
-    while (close < end_ && !at(close, "?>")) ++close;
-    if (close == end_) return fail(p_, "unclosed XML declaration");
-
-    std::string_view name, value;
-    const Byte* nameAt = q;
-    const Byte* valueAt = q;
-    // One name="value"; name stays empty when only blanks are left.
-    const auto next = [&]() {
-        name = {};
-        if (q == close) return true;
-        if (!isSpace(*q)) return false;
-        while (q < close && isSpace(*q)) ++q;
-        if (q == close) return true;
-        nameAt = q;
-        while (q < close && *q != '=' && !isSpace(*q)) {
-            if (*q >= 0x80) return false;
-            ++q;
-        }
-        if (q == close || q == nameAt) return false;
-        name = view(nameAt, q);
-        while (q < close && isSpace(*q)) ++q;
-        if (q == close || *q != '=') return false;
-        ++q;
-        while (q < close && isSpace(*q)) ++q;
-        if (q == close || (*q != '"' && *q != '\'')) return false;
-        const Byte quote = *q++;
-        valueAt = q;
-        while (q < close && *q != quote) {
-            if (!isLetter(*q) && !isDigit(*q) && *q != '.' && *q != '-' && *q != '_') return false;
-            ++q;
-        }
-        if (q == close) return false;
-        value = view(valueAt, q++);
-        return true;
-    };
-    const char* why = "XML declaration not well-formed";
-    if (!next()) return fail(q, why);
-    if (name != "version") return fail(name.empty() ? q : nameAt, why);
-    if (!next()) return fail(q, why);
-    if (!name.empty() && name == "encoding") {
-        if (value.empty() || !isLetter(static_cast<Byte>(value[0]))) return fail(valueAt, why);
-        if (!next()) return fail(q, why);
-    }
-    if (!name.empty()) {
-        if (name != "standalone") return fail(nameAt, why);
-        if (value != "yes" && value != "no") return fail(valueAt, why);
-        while (q < close && isSpace(*q)) ++q;
-        if (q != close) return fail(q, why);
-    }
-    p_ = close + 2;
+    const Scanned s = scanXmlDeclaration(p_, end_);
+    if (s.fault == Fault::Unclosed) return fail(s.at, "unclosed XML declaration");
+    if (s.fault != Fault::None) return fail(s.at, "XML declaration not well-formed");
+    p_ = s.at;
     return true;
 }
 
@@ -243,66 +188,19 @@ bool DocumentReader::readProlog() {
     }
 }
 
-// <!DOCTYPE name>, <!DOCTYPE name SYSTEM "uri"> or <!DOCTYPE name PUBLIC "id" "uri">. The DTD it
-// names is never read, and declarations of the document's own ("[ ... ]") are refused.
 bool DocumentReader::readDoctype() {
-    const Byte* q = p_ + 9;
-    const char* why = "DOCTYPE not well-formed";
-    const auto blanks = [&]() {
-        if (q == end_ || !isSpace(*q)) return false;
-        while (q < end_ && isSpace(*q)) ++q;
-        return q < end_;
-    };
-    // After the name or a literal: the end, or a blank before what follows.
-    const auto closeOrBlank = [&]() {
-        while (q < end_ && isSpace(*q)) ++q;
-        if (q == end_) return fail(q, "unclosed DOCTYPE");
-        if (*q == '[') return fail(q, "DOCTYPE declarations are not accepted");
-        return true;
-    };
-    if (!blanks() || !isNameStart(*q)) return fail(q, why);
-    while (q < end_ && isNameChar(*q)) ++q;
-    if (q == end_) return fail(q, "unclosed DOCTYPE");
-    if (*q != '>' && *q != '[' && !isSpace(*q)) return fail(q, why);
-    if (!closeOrBlank()) return false;
-    if (*q != '>') {
-        const Byte* k = q;
-        while (q < end_ && isNameChar(*q)) ++q;
-        const std::string_view keyword = view(k, q);
-        if (keyword != "SYSTEM" && keyword != "PUBLIC") return fail(k, why);
-        if (!blanks()) return fail(q, why);
-        if (keyword == "PUBLIC" && (!readLiteral(q, true) || !blanks())) return fail(q, why);
-        if (!readLiteral(q, false)) return fail(q, why);
-        if (q < end_ && *q != '>' && *q != '[' && !isSpace(*q)) return fail(q, why);
-        if (!closeOrBlank()) return false;
-        if (*q != '>') return fail(q, why);
+    const Scanned s = scanDoctype(p_, end_);
+    switch (s.fault) {
+        case Fault::None:
+            p_ = s.at;
+            return true;
+        case Fault::Unclosed:
+            return fail(s.at, "unclosed DOCTYPE");
+        case Fault::InternalSubset:
+            return fail(s.at, "DOCTYPE declarations are not accepted");
+        default:
+            return fail(s.at, "DOCTYPE not well-formed");
     }
-    p_ = q + 1;
-    return true;
-}
-
-bool DocumentReader::readLiteral(const Byte*& q, bool publicId) {
-    if (q == end_ || (*q != '"' && *q != '\'')) return false;
-    const Byte quote = *q++;
-    for (;;) {
-        if (q == end_) return false;
-        const Byte c = *q;
-        if (c == quote) break;
-        if (publicId) {
-            if (!isLetter(c) && !isDigit(c) && (c == 0 || !std::strchr(" \r\n-'()+,./:=?;!*#@$_%", c)))
-                return false;
-            ++q;
-        } else if (c >= 0x80) {
-            const std::size_t n = sequenceLength(q, end_);
-            if (n == 0) return false;
-            q += n;
-        } else {
-            if (kByteClasses[c] == kBad) return false;
-            ++q;
-        }
-    }
-    ++q;
-    return true;
 }
 
 bool DocumentReader::readContent() {
@@ -491,21 +389,8 @@ bool DocumentReader::readStartTag(Tag& tag, bool& empty) {
         while (q < end_ && isSpace(*q)) ++q;
         if (q < end_ && *q != '>' && *q != '/' && !readAttribute(q)) return false;
     }
-    // Attribute names are compared once the tag is whole; many of them are sorted first, so that no
-    // tag costs more than n log n. The fault is the later of the two.
-    std::vector<std::string_view>& names = attributeNames_;
-    const auto later = [](std::string_view a, std::string_view b) {
-        return reinterpret_cast<const Byte*>(std::max(a.data(), b.data()));
-    };
-    if (names.size() > 8) {
-        std::sort(names.begin(), names.end());
-        const auto twin = std::adjacent_find(names.begin(), names.end());
-        if (twin != names.end()) return fail(later(twin[0], twin[1]), "duplicate attribute");
-    } else {
-        for (std::size_t i = 0; i < names.size(); ++i)
-            for (std::size_t j = i + 1; j < names.size(); ++j)
-                if (names[i] == names[j]) return fail(later(names[i], names[j]), "duplicate attribute");
-    }
+    // Attribute names are compared once the tag is whole. The fault is the later of the two.
+    if (const Byte* twin = repeatedAttribute(attributeNames_)) return fail(twin, "duplicate attribute");
     return true;
 }
 
@@ -634,34 +519,20 @@ bool DocumentReader::skipContainerText() {
 }
 
 bool DocumentReader::readReference(const Byte*& q, std::string* out) {
-    const Byte* start = q++;
-    if (q < end_ && *q == '#') {
-        ++q;
-        const bool hex = q < end_ && *q == 'x';
-        if (hex) ++q;
-        // Past U+10FFFF the value is held there, so that any run of digits stays in range.
-        std::uint32_t value = 0;
-        const Byte* digits = q;
-        for (; q < end_; ++q) {
-            const int d = hex ? hexValue(*q) : isDigit(*q) ? *q - '0' : -1;
-            if (d < 0) break;
-            value =
-                std::min<std::uint32_t>(value * (hex ? 16 : 10) + static_cast<std::uint32_t>(d), 0x110000);
-        }
-        if (q == digits || q == end_ || *q != ';') return fail(start, "malformed character reference");
-        ++q;
-        if (!isXmlChar(value)) return fail(start, "reference to invalid character number");
-        if (out) appendUtf8(*out, value);
-        return true;
+    const Byte* start = q;
+    const Scanned s = scanReference(q, end_, out);
+    switch (s.fault) {
+        case Fault::None:
+            q = s.at;
+            return true;
+        case Fault::InvalidNumber:
+            return fail(start, "reference to invalid character number");
+        case Fault::UndefinedEntity:
+            return fail(start, "undefined entity");
+        default:
+            return fail(start, left(start) >= 2 && start[1] == '#' ? "malformed character reference"
+                                                                   : "malformed entity reference");
     }
-    const Byte* name = q;
-    while (q < end_ && isNameChar(*q)) ++q;
-    if (q == name || q == end_ || *q != ';') return fail(start, "malformed entity reference");
-    const char c = predefinedEntity(view(name, q));
-    if (!c) return fail(start, "undefined entity");
-    ++q;
-    if (out) out->push_back(c);
-    return true;
 }
 
 // out null: the section stands between elements and may hold blanks only.
@@ -699,27 +570,17 @@ bool DocumentReader::readCdata(std::string* out) {
 }
 
 bool DocumentReader::skipComment() {
-    const Byte* start = p_;
-    const Byte* q = p_ + 4;
-    for (;;) {
-        if (q == end_) return fail(start, "unclosed comment");
-        const Byte c = *q;
-        if (c == '-' && left(q) >= 2 && q[1] == '-') {
-            if (left(q) >= 3 && q[2] == '>') {
-                p_ = q + 3;
-                return true;
-            }
-            return fail(q, "\"--\" inside a comment");
-        }
-        if (c >= 0x80) {
-            const std::size_t n = sequenceLength(q, end_);
-            if (n == 0) return fail(q, "not well-formed (invalid token)");
-            q += n;
-        } else if (kByteClasses[c] == kBad) {
-            return fail(q, "not well-formed (invalid token)");
-        } else {
-            ++q;
-        }
+    const Scanned s = scanComment(p_, end_);
+    switch (s.fault) {
+        case Fault::None:
+            p_ = s.at;
+            return true;
+        case Fault::Unclosed:
+            return fail(s.at, "unclosed comment");
+        case Fault::DoubleHyphen:
+            return fail(s.at, "\"--\" inside a comment");
+        default:
+            return fail(s.at, "not well-formed (invalid token)");
     }
 }
 
@@ -738,18 +599,8 @@ bool DocumentReader::readEpilog() {
 }
 
 std::string DocumentReader::describe(const std::string& name) const {
-    // Lines end at LF, CR LF or CR; columns count characters, from 1.
-    int line = 1;
-    int column = 1;
-    for (const Byte* q = begin_; q < failAt_; ++q) {
-        if (*q == '\n' || (*q == '\r' && !(q + 1 < failAt_ && q[1] == '\n'))) {
-            ++line;
-            column = 1;
-        } else if (!isContinuation(*q) && *q != '\r') {
-            ++column;
-        }
-    }
-    return name + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
+    const TextPosition pos = positionOf(begin_, failAt_);
+    return name + ":" + std::to_string(pos.line) + ":" + std::to_string(pos.column) + ": " +
            (failure_ ? failure_ : "");
 }
 

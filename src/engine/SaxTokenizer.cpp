@@ -1,9 +1,8 @@
 #include "engine/SaxTokenizer.h"
 
-#include <algorithm>
 #include <cstring>
 
-#include "engine/XmlCharacters.h"
+#include "engine/XmlScanner.h"
 
 namespace engine {
 
@@ -52,7 +51,7 @@ bool SaxTokenizer::failWith(const Byte* at, const std::string& why) {
 }
 
 bool SaxTokenizer::at(const Byte* q, std::string_view s) const {
-    return left(q) >= s.size() && std::memcmp(q, s.data(), s.size()) == 0;
+    return startsWith(q, end_, s);
 }
 
 void SaxTokenizer::skipSpace() {
@@ -80,78 +79,21 @@ bool SaxTokenizer::parse() {
 }
 
 SaxError SaxTokenizer::error() const {
-    // Lines end at LF, CR LF or CR; columns count characters, from 1.
     SaxError e;
     e.message = failure_;
     if (failAt_ == nullptr) return e;
-    e.line = 1;
-    e.column = 1;
-    for (const Byte* q = begin_; q < failAt_; ++q) {
-        if (*q == '\n' || (*q == '\r' && !(q + 1 < failAt_ && q[1] == '\n'))) {
-            ++e.line;
-            e.column = 1;
-        } else if (!isContinuation(*q) && *q != '\r') {
-            ++e.column;
-        }
-    }
+    const TextPosition pos = positionOf(begin_, failAt_);
+    e.line = pos.line;
+    e.column = pos.column;
     return e;
 }
 
-// version, then optionally encoding, then optionally standalone, each name="value" after a blank.
 // The encoding named is not followed: our documents are UTF-8 whatever they say.
 bool SaxTokenizer::readXmlDeclaration() {
-    const Byte* q = p_ + 5;
-    const Byte* close = q;
-    while (close < end_ && !at(close, "?>")) ++close;
-    if (close == end_) return fail(p_, kUnclosed);
-
-    std::string_view name, value;
-    const Byte* nameAt = q;
-    const Byte* valueAt = q;
-    // One name="value"; name stays empty when only blanks are left.
-    const auto next = [&]() {
-        name = {};
-        if (q == close) return true;
-        if (!isSpace(*q)) return false;
-        while (q < close && isSpace(*q)) ++q;
-        if (q == close) return true;
-        nameAt = q;
-        while (q < close && *q != '=' && !isSpace(*q)) {
-            if (*q >= 0x80) return false;
-            ++q;
-        }
-        if (q == close || q == nameAt) return false;
-        name = view(nameAt, q);
-        while (q < close && isSpace(*q)) ++q;
-        if (q == close || *q != '=') return false;
-        ++q;
-        while (q < close && isSpace(*q)) ++q;
-        if (q == close || (*q != '"' && *q != '\'')) return false;
-        const Byte quote = *q++;
-        valueAt = q;
-        while (q < close && *q != quote) {
-            if (!isLetter(*q) && !isDigit(*q) && *q != '.' && *q != '-' && *q != '_') return false;
-            ++q;
-        }
-        if (q == close) return false;
-        value = view(valueAt, q++);
-        return true;
-    };
-    const char* why = "XML declaration not well-formed";
-    if (!next()) return fail(q, why);
-    if (name != "version") return fail(name.empty() ? q : nameAt, why);
-    if (!next()) return fail(q, why);
-    if (!name.empty() && name == "encoding") {
-        if (value.empty() || !isLetter(static_cast<Byte>(value[0]))) return fail(valueAt, why);
-        if (!next()) return fail(q, why);
-    }
-    if (!name.empty()) {
-        if (name != "standalone") return fail(nameAt, why);
-        if (value != "yes" && value != "no") return fail(valueAt, why);
-        while (q < close && isSpace(*q)) ++q;
-        if (q != close) return fail(q, why);
-    }
-    p_ = close + 2;
+    const Scanned s = scanXmlDeclaration(p_, end_);
+    if (s.fault == Fault::Unclosed) return fail(s.at, kUnclosed);
+    if (s.fault != Fault::None) return fail(s.at, "XML declaration not well-formed");
+    p_ = s.at;
     return true;
 }
 
@@ -179,75 +121,28 @@ bool SaxTokenizer::readProlog() {
     }
 }
 
-// <!DOCTYPE name>, <!DOCTYPE name SYSTEM "uri"> or <!DOCTYPE name PUBLIC "id" "uri">. The DTD it
-// names is never read, and declarations of the document's own ("[ ... ]") are refused: that is where
-// entities would be declared.
 bool SaxTokenizer::readDoctype() {
-    const Byte* q = p_ + 9;
-    const char* why = "syntax error";
-    const auto blanks = [&]() {
-        if (q == end_ || !isSpace(*q)) return false;
-        while (q < end_ && isSpace(*q)) ++q;
-        return q < end_;
-    };
-    // After the name or a literal: the end, or a blank before what follows.
-    const auto closeOrBlank = [&]() {
-        while (q < end_ && isSpace(*q)) ++q;
-        if (q == end_) return fail(q, kUnclosed);
-        if (*q == '[') {
-            const std::string_view rest = view(q, end_);
+    const Scanned s = scanDoctype(p_, end_);
+    switch (s.fault) {
+        case Fault::None:
+            p_ = s.at;
+            return true;
+        case Fault::Unclosed:
+            return fail(s.at, kUnclosed);
+        case Fault::NoName:
+            return fail(s.at, s.at == end_ ? kUnclosed : "syntax error");
+        case Fault::NotAscii:
+            return fail(s.at, kNotAscii);
+        case Fault::InternalSubset: {
+            const std::string_view rest = view(s.at, end_);
             const std::size_t entity = rest.find("<!ENTITY");
-            return fail(q, entity != std::string_view::npos && entity < rest.find(']')
-                               ? "entity declarations are not accepted"
-                               : "DOCTYPE declarations are not accepted");
+            return fail(s.at, entity != std::string_view::npos && entity < rest.find(']')
+                                  ? "entity declarations are not accepted"
+                                  : "DOCTYPE declarations are not accepted");
         }
-        return true;
-    };
-    if (!blanks()) return fail(q, q == end_ ? kUnclosed : why);
-    if (!isNameStart(*q)) return fail(q, *q >= 0x80 ? kNotAscii : why);
-    while (q < end_ && isNameChar(*q)) ++q;
-    if (q == end_) return fail(q, kUnclosed);
-    if (*q >= 0x80) return fail(q, kNotAscii);
-    if (*q != '>' && *q != '[' && !isSpace(*q)) return fail(q, why);
-    if (!closeOrBlank()) return false;
-    if (*q != '>') {
-        const Byte* k = q;
-        while (q < end_ && isNameChar(*q)) ++q;
-        const std::string_view keyword = view(k, q);
-        if (keyword != "SYSTEM" && keyword != "PUBLIC") return fail(k, why);
-        if (!blanks()) return fail(q, why);
-        if (keyword == "PUBLIC" && (!readLiteral(q, true) || !blanks())) return fail(q, why);
-        if (!readLiteral(q, false)) return fail(q, why);
-        if (q < end_ && *q != '>' && *q != '[' && !isSpace(*q)) return fail(q, why);
-        if (!closeOrBlank()) return false;
-        if (*q != '>') return fail(q, why);
+        default:
+            return fail(s.at, "syntax error");
     }
-    p_ = q + 1;
-    return true;
-}
-
-bool SaxTokenizer::readLiteral(const Byte*& q, bool publicId) {
-    if (q == end_ || (*q != '"' && *q != '\'')) return false;
-    const Byte quote = *q++;
-    for (;;) {
-        if (q == end_) return false;
-        const Byte c = *q;
-        if (c == quote) break;
-        if (publicId) {
-            if (!isLetter(c) && !isDigit(c) && (c == 0 || !std::strchr(" \r\n-'()+,./:=?;!*#@$_%", c)))
-                return false;
-            ++q;
-        } else if (c >= 0x80) {
-            const std::size_t n = sequenceLength(q, end_);
-            if (n == 0) return false;
-            q += n;
-        } else {
-            if (kByteClasses[c] == kBad) return false;
-            ++q;
-        }
-    }
-    ++q;
-    return true;
 }
 
 bool SaxTokenizer::readContent() {
@@ -319,21 +214,8 @@ bool SaxTokenizer::readStartTag() {
         while (q < end_ && isSpace(*q)) ++q;
         if (q < end_ && *q != '>' && *q != '/' && !readAttribute(q)) return false;
     }
-    // Attribute names are compared once the tag is whole; many of them are sorted first, so that no
-    // tag costs more than n log n. The fault is the later of the two.
-    std::vector<std::string_view>& names = attributeNames_;
-    const auto later = [](std::string_view a, std::string_view b) {
-        return reinterpret_cast<const Byte*>(std::max(a.data(), b.data()));
-    };
-    if (names.size() > 8) {
-        std::sort(names.begin(), names.end());
-        const auto twin = std::adjacent_find(names.begin(), names.end());
-        if (twin != names.end()) return fail(later(twin[0], twin[1]), "duplicate attribute");
-    } else {
-        for (std::size_t i = 0; i < names.size(); ++i)
-            for (std::size_t j = i + 1; j < names.size(); ++j)
-                if (names[i] == names[j]) return fail(later(names[i], names[j]), "duplicate attribute");
-    }
+    // Attribute names are compared once the tag is whole. The fault is the later of the two.
+    if (const Byte* twin = repeatedAttribute(attributeNames_)) return fail(twin, "duplicate attribute");
     if (limits_.maxDepth > 0 && depth_ + 1 > static_cast<std::size_t>(limits_.maxDepth))
         return fail(start, "document nested too deeply");
     p_ = q;
@@ -432,36 +314,21 @@ bool SaxTokenizer::readEndTag() {
 }
 
 bool SaxTokenizer::readReference(const Byte*& q, std::string& out) {
-    const Byte* start = q++;
-    if (q < end_ && *q == '#') {
-        ++q;
-        const bool hex = q < end_ && *q == 'x';
-        if (hex) ++q;
-        // Past U+10FFFF the value is held there, so that any run of digits stays in range.
-        std::uint32_t value = 0;
-        const Byte* digits = q;
-        for (; q < end_; ++q) {
-            const int d = hex ? hexValue(*q) : isDigit(*q) ? *q - '0' : -1;
-            if (d < 0) break;
-            value =
-                std::min<std::uint32_t>(value * (hex ? 16 : 10) + static_cast<std::uint32_t>(d), 0x110000);
-        }
-        if (q == end_) return fail(start, kUnclosed);
-        if (q == digits || *q != ';') return fail(q, kInvalid);
-        ++q;
-        if (!isXmlChar(value)) return fail(start, "reference to invalid character number");
-        appendUtf8(out, value);
-        return true;
+    const Byte* start = q;
+    const Scanned s = scanReference(q, end_, &out);
+    switch (s.fault) {
+        case Fault::None:
+            q = s.at;
+            return true;
+        case Fault::Unclosed:
+            return fail(start, kUnclosed);
+        case Fault::InvalidNumber:
+            return fail(start, "reference to invalid character number");
+        case Fault::UndefinedEntity:
+            return fail(start, "undefined entity");
+        default:
+            return fail(s.at, kInvalid);
     }
-    const Byte* name = q;
-    while (q < end_ && isNameChar(*q)) ++q;
-    if (q == end_) return fail(start, kUnclosed);
-    if (q == name || *q != ';') return fail(q, kInvalid);
-    const char c = predefinedEntity(view(name, q));
-    if (!c) return fail(start, "undefined entity");
-    ++q;
-    out.push_back(c);
-    return true;
 }
 
 bool SaxTokenizer::readCdata() {
@@ -493,27 +360,18 @@ bool SaxTokenizer::readCdata() {
 }
 
 bool SaxTokenizer::skipComment() {
-    const Byte* start = p_;
-    const Byte* q = p_ + 4;
-    for (;;) {
-        if (q == end_) return fail(start, kUnclosed);
-        const Byte c = *q;
-        if (c == '-' && left(q) >= 2 && q[1] == '-') {
-            if (left(q) >= 3 && q[2] == '>') {
-                p_ = q + 3;
-                return true;
-            }
-            return fail(left(q) < 3 ? start : q + 2, left(q) < 3 ? kUnclosed : kInvalid);
-        }
-        if (c >= 0x80) {
-            const std::size_t n = sequenceLength(q, end_);
-            if (n == 0) return fail(q, badCharacter(q, end_));
-            q += n;
-        } else if (kByteClasses[c] == kBad) {
-            return fail(q, kInvalid);
-        } else {
-            ++q;
-        }
+    const Scanned s = scanComment(p_, end_);
+    switch (s.fault) {
+        case Fault::None:
+            p_ = s.at;
+            return true;
+        case Fault::Unclosed:
+            return fail(s.at, kUnclosed);
+        case Fault::DoubleHyphen:
+            // "--" closing the document is a comment cut short.
+            return left(s.at) < 3 ? fail(p_, kUnclosed) : fail(s.at + 2, kInvalid);
+        default:
+            return fail(s.at, badCharacter(s.at, end_));
     }
 }
 
@@ -538,21 +396,14 @@ bool SaxTokenizer::skipInstruction() {
     }
     if (!isSpace(*q)) return fail(q, kInvalid);
     for (;;) {
+        q = allowedRun(q, end_, '?');
         if (q == end_) return fail(start, kUnclosed);
-        const Byte c = *q;
-        if (c == '?' && left(q) >= 2 && q[1] == '>') {
+        if (*q != '?') return fail(q, badCharacter(q, end_));
+        if (left(q) >= 2 && q[1] == '>') {
             p_ = q + 2;
             return true;
         }
-        if (c >= 0x80) {
-            const std::size_t n = sequenceLength(q, end_);
-            if (n == 0) return fail(q, badCharacter(q, end_));
-            q += n;
-        } else if (kByteClasses[c] == kBad) {
-            return fail(q, kInvalid);
-        } else {
-            ++q;
-        }
+        ++q;
     }
 }
 

@@ -34,9 +34,6 @@ private:
     bool failWith(const Byte* at, const std::string& why);
     std::size_t left(const Byte* q) const { return static_cast<std::size_t>(end_ - q); }
     bool at(const Byte* q, std::string_view s) const;
-    static std::string_view view(const Byte* from, const Byte* to) {
-        return {reinterpret_cast<const char*>(from), static_cast<std::size_t>(to - from)};
-    }
     void skipSpace();
     // After every call-back: a delegate that asked to stop ends the parse here.
     bool delegateGoesOn(const Byte* at);
@@ -45,7 +42,6 @@ private:
     bool readXmlDeclaration();
     bool readProlog();
     bool readDoctype();
-    bool readLiteral(const Byte*& q, bool publicId);
     bool readContent();
     bool readStartTag();
     bool readAttribute(const Byte*& q);

@@ -1,22 +1,15 @@
 #include "screens/GeneralInputLayer.h"
 
 #include "app/DataPool.h"
-#include "app/KV_SfxFactory.h"
 #include "app/KV_TextFactory.h"
-#include "app/SceneManager.h"
-#include "app/Sound.h"
 #include "definitions/DefinitionText.h"
 #include "engine/Button.h"
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
-#include "engine/EaseBackIn.h"
-#include "engine/EaseBackOut.h"
 #include "engine/FadeOut.h"
 #include "engine/ImageView.h"
 #include "engine/Label.h"
-#include "engine/LayoutReader.h"
-#include "engine/ScaleTo.h"
 #include "engine/Sequence.h"
 #include "engine/TextField.h"
 #include "model/SaturatingInt.h"
@@ -39,12 +32,8 @@ bool GeneralInputLayer::initWith(int32_t kind, std::function<void()> nameChanged
     if (!UILayer::init()) return false;
     inputKind = kind;
     onNameChanged = std::move(nameChanged);
-    engine::Widget* root =
-        engine::LayoutReader::widgetFromFile(getWidgetPatchFromFileName("GeneralInputUI_1.ExportJson"));
+    engine::Widget* root = loadWindow("GeneralInputUI_1.ExportJson", "Panel_GeneralInput");
     if (!root) return true;  // a broken layout shows nothing and sends nothing
-    addWidget(root);
-    panel = root->findWidget("Panel_GeneralInput");
-    if (panel) panel->setScale(0);
     textField = dynamic_cast<engine::TextField*>(root->findWidget("TextField_Input"));
 
     auto* title = dynamic_cast<engine::ImageView*>(root->findWidget("Image_Title"));
@@ -73,44 +62,17 @@ bool GeneralInputLayer::initWith(int32_t kind, std::function<void()> nameChanged
     }
     if (title) title->loadTexture(titlePicture);
     if (description) description->loadTexture(descriptionPicture);
-    if (sure)
-        sure->addTouchEventListener(
-            [this](engine::Widget* w, engine::TouchEventType t) { onClickSure(w, t); });
-    if (cancel)
-        cancel->addTouchEventListener(
-            [this](engine::Widget* w, engine::TouchEventType t) { onClickCancel(w, t); });
+    onTap(sure, this, &GeneralInputLayer::onClickSure);
+    onTap(cancel, this, &GeneralInputLayer::onClickCancel);
     return true;
 }
 
-void GeneralInputLayer::onEnter() {
-    UILayer::onEnter();
-    if (panel && !closing)
-        panel->runAction(engine::EaseBackOut::create(engine::ScaleTo::create(ANIMATION_SECONDS, 1)));
-}
-
-void GeneralInputLayer::close() {
-    if (closing) return;
-    closing = true;
-    HTTPClient::instance()->cancelCallbacks(this);
-    if (!panel || !isRunning()) {
-        removeFromParent(true);
-        return;
-    }
-    panel->stopAllActions();
-    panel->runAction(
-        engine::Sequence::create({engine::EaseBackIn::create(engine::ScaleTo::create(ANIMATION_SECONDS, 0)),
-                                  engine::CallFunc::create([this] { removeFromParent(true); })}));
-}
-
-void GeneralInputLayer::onClickCancel(engine::Widget*, engine::TouchEventType type) {
-    if (type != engine::TouchEventType::Ended || closing) return;
-    playSound(KV_SfxFactory::GetOKSoundId());
-    close();
+void GeneralInputLayer::onClickCancel(engine::Widget* sender, engine::TouchEventType type) {
+    onClickClose(sender, type);
 }
 
 void GeneralInputLayer::onClickSure(engine::Widget*, engine::TouchEventType type) {
-    if (type != engine::TouchEventType::Ended || closing) return;
-    playSound(KV_SfxFactory::GetOKSoundId());
+    if (!acceptsTap(type)) return;
     sentText = textField ? textField->getString() : std::string();
     HTTPClient::instance()->setCallbackFunc(this, &GeneralInputLayer::inputCallBack);
     switch (inputKind) {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/PlistValue.h"
-#include "engine/UILayer.h"
+#include "screens/PopUpPanelLayer.h"
 
 namespace engine {
 class Label;
@@ -17,7 +17,7 @@ class TextField;
 class Widget;
 }  // namespace engine
 
-class GeneralInputLayer : public engine::UILayer {
+class GeneralInputLayer : public PopUpPanelLayer {
 public:
     enum enumInputType : int32_t {
         INPUT_NICK_NAME = 0,
@@ -25,7 +25,6 @@ public:
         INPUT_ADD_FRIEND = 2,
     };
 
-    static constexpr float ANIMATION_SECONDS = 0.3f;
     static constexpr int WINDOW_Z_ORDER = 5000;
     static constexpr int EXCHANGE_TEXT_Z_ORDER = 1000;
     static constexpr float EXCHANGE_TEXT_SIZE = 29;
@@ -40,12 +39,9 @@ public:
     }
     static GeneralInputLayer* create(int32_t kind, std::function<void()> onNameChanged = {});
 
-    void onEnter() override;
     void onClickSure(engine::Widget* sender, engine::TouchEventType type);
     void onClickCancel(engine::Widget* sender, engine::TouchEventType type);
     void inputCallBack(const engine::PlistValue* answer);
-    // Scales the window out, then removes it.
-    void close();
 
     int32_t getInputKind() const { return inputKind; }
     engine::TextField* getTextField() const { return textField; }
@@ -62,8 +58,6 @@ private:
     std::function<void()> onNameChanged;
     int32_t inputKind = INPUT_NICK_NAME;
     engine::TextField* textField = nullptr;
-    engine::Widget* panel = nullptr;
     engine::Label* exchangeLabel = nullptr;
     std::string sentText;
-    bool closing = false;
 };

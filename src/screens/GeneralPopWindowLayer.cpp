@@ -1,18 +1,9 @@
 #include "screens/GeneralPopWindowLayer.h"
 
-#include "app/KV_SfxFactory.h"
 #include "app/KV_TextFactory.h"
-#include "app/SceneManager.h"
-#include "app/Sound.h"
-#include "engine/CallFunc.h"
 #include "engine/Director.h"
-#include "engine/EaseBackIn.h"
-#include "engine/EaseBackOut.h"
 #include "engine/ImageView.h"
-#include "engine/LayoutReader.h"
-#include "engine/ScaleTo.h"
 #include "engine/Scene.h"
-#include "engine/Sequence.h"
 #include "engine/Text.h"
 #include "net/HTTPClient.h"
 #include "net/ServerApi.h"
@@ -59,12 +50,8 @@ bool GeneralPopWindowLayer::initWith(int32_t title, int32_t window, Receiver r, 
     windowKind = window;
     receiver = std::move(r);
     value = v;
-    engine::Widget* root =
-        engine::LayoutReader::widgetFromFile(getWidgetPatchFromFileName("GeneralPopWindowUI_1.ExportJson"));
+    engine::Widget* root = loadWindow("GeneralPopWindowUI_1.ExportJson", "Panel_PopWindow");
     if (!root) return true;  // a broken layout shows nothing; close() still removes the layer
-    addWidget(root);
-    panel = root->findWidget("Panel_PopWindow");
-    if (panel) panel->setScale(0);
 
     engine::Widget* titleImage = root->findWidget("Image_Title");
     if (titleKind == POP_TITLE_RECHARGE || titleKind == POP_TITLE_BUY_PHYSICAL) {
@@ -85,8 +72,7 @@ bool GeneralPopWindowLayer::initWith(int32_t title, int32_t window, Receiver r, 
             UIBtnSetVisible(confirm, false);
             UIBtnSetVisible(cancel, false);
             root->setTouchEnabled(true);
-            root->addTouchEventListener(
-                [this](engine::Widget* w, engine::TouchEventType t) { onClickBackground(w, t); });
+            onTap(root, this, &GeneralPopWindowLayer::onClickBackground);
             break;
         case POPWINDOW_CONFIRM:
             if (confirm) confirm->setPositionX(0);
@@ -99,19 +85,9 @@ bool GeneralPopWindowLayer::initWith(int32_t title, int32_t window, Receiver r, 
         default:
             break;
     }
-    if (confirm)
-        confirm->addTouchEventListener(
-            [this](engine::Widget* w, engine::TouchEventType t) { onClickConfirm(w, t); });
-    if (cancel)
-        cancel->addTouchEventListener(
-            [this](engine::Widget* w, engine::TouchEventType t) { onClickCancel(w, t); });
+    onTap(confirm, this, &GeneralPopWindowLayer::onClickConfirm);
+    onTap(cancel, this, &GeneralPopWindowLayer::onClickCancel);
     return true;
-}
-
-void GeneralPopWindowLayer::onEnter() {
-    UILayer::onEnter();
-    if (panel && !closing)
-        panel->runAction(engine::EaseBackOut::create(engine::ScaleTo::create(ANIMATION_SECONDS, 1)));
 }
 
 void GeneralPopWindowLayer::notify(int result) {
@@ -120,31 +96,15 @@ void GeneralPopWindowLayer::notify(int result) {
     call(result);
 }
 
-void GeneralPopWindowLayer::close() {
-    if (closing) return;
-    closing = true;
-    HTTPClient::instance()->cancelCallbacks(this);
-    if (!panel || !isRunning()) {
-        removeFromParent(true);
-        return;
-    }
-    panel->stopAllActions();
-    panel->runAction(
-        engine::Sequence::create({engine::EaseBackIn::create(engine::ScaleTo::create(ANIMATION_SECONDS, 0)),
-                                  engine::CallFunc::create([this] { removeFromParent(true); })}));
-}
-
 void GeneralPopWindowLayer::onClickBackground(engine::Widget*, engine::TouchEventType type) {
-    if (type != engine::TouchEventType::Ended || closing) return;
-    playSound(KV_SfxFactory::GetOKSoundId());
+    if (!acceptsTap(type)) return;
     engine::RefPtr<GeneralPopWindowLayer> keep(this);
     close();
     notify(0);
 }
 
 void GeneralPopWindowLayer::onClickCancel(engine::Widget*, engine::TouchEventType type) {
-    if (type != engine::TouchEventType::Ended || closing) return;
-    playSound(KV_SfxFactory::GetOKSoundId());
+    if (!acceptsTap(type)) return;
     engine::RefPtr<GeneralPopWindowLayer> keep(this);
     // In the deletion window cancelling means nothing was deleted.
     notify(titleKind == POP_TITLE_DELETE_FRIEND ? -1 : 0);
@@ -152,8 +112,7 @@ void GeneralPopWindowLayer::onClickCancel(engine::Widget*, engine::TouchEventTyp
 }
 
 void GeneralPopWindowLayer::onClickConfirm(engine::Widget*, engine::TouchEventType type) {
-    if (type != engine::TouchEventType::Ended || closing) return;
-    playSound(KV_SfxFactory::GetOKSoundId());
+    if (!acceptsTap(type)) return;
     engine::RefPtr<GeneralPopWindowLayer> keep(this);
     switch (titleKind) {
         case POP_TITLE_DELETE_FRIEND:

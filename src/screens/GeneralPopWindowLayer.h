@@ -10,14 +10,14 @@
 #include <string>
 
 #include "engine/PlistValue.h"
-#include "engine/UILayer.h"
+#include "screens/PopUpPanelLayer.h"
 
 namespace engine {
 class Node;
 class Widget;
 }  // namespace engine
 
-class GeneralPopWindowLayer : public engine::UILayer {
+class GeneralPopWindowLayer : public PopUpPanelLayer {
 public:
     enum POP_TITLE_TYPE : int32_t {
         POP_TITLE_NONE = 0,
@@ -33,7 +33,6 @@ public:
     };
     using Receiver = std::function<void(int)>;
 
-    static constexpr float ANIMATION_SECONDS = 0.3f;
     // Above the screens' own layers, below the waiting mask.
     static constexpr int WINDOW_Z_ORDER = 5000;
 
@@ -57,17 +56,13 @@ public:
     static GeneralPopWindowLayer* showMessage(engine::Node* parent, const std::string& text, bool textIsId,
                                               Receiver receiver = {});
 
-    void onEnter() override;
     void onClickConfirm(engine::Widget* sender, engine::TouchEventType type);
     void onClickCancel(engine::Widget* sender, engine::TouchEventType type);
     void onClickBackground(engine::Widget* sender, engine::TouchEventType type);
     void deleteFriendCallBack(const engine::PlistValue* answer);
-    // Scales the window out, then removes it.
-    void close();
 
     int32_t getTitleKind() const { return titleKind; }
     int32_t getWindowKind() const { return windowKind; }
-    bool isClosing() const { return closing; }
 
 protected:
     GeneralPopWindowLayer() = default;
@@ -81,6 +76,4 @@ private:
     int32_t windowKind = POPWINDOW_NO_BUTTON;
     Receiver receiver;
     int32_t value = 0;
-    engine::Widget* panel = nullptr;
-    bool closing = false;
 };

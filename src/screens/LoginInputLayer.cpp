@@ -1,26 +1,12 @@
 #include "screens/LoginInputLayer.h"
 
-#include "app/DataPool.h"
-#include "app/KV_SfxFactory.h"
-#include "app/SceneManager.h"
-#include "app/Sound.h"
-#include "definitions/DefinitionText.h"
-#include "engine/Button.h"
-#include "engine/CallFunc.h"
 #include "engine/Director.h"
-#include "engine/EaseBackIn.h"
-#include "engine/EaseBackOut.h"
-#include "engine/LayoutReader.h"
-#include "engine/ScaleTo.h"
+#include "engine/RefPtr.h"
 #include "engine/Scene.h"
-#include "engine/Sequence.h"
 #include "engine/TextField.h"
 #include "net/HTTPClient.h"
 #include "net/ListenerController.h"
 #include "net/LoginStorage.h"
-#include "net/ServerApi.h"
-#include "platform/Analytics.h"
-#include "screens/GeneralPopWindowLayer.h"
 #include "screens/RegisterInputLayer.h"
 
 LoginInputLayer* LoginInputLayer::create() {
@@ -29,64 +15,22 @@ LoginInputLayer* LoginInputLayer::create() {
 
 bool LoginInputLayer::init() {
     if (!UILayer::init()) return false;
-    engine::Widget* root =
-        engine::LayoutReader::widgetFromFile(getWidgetPatchFromFileName("LoginInputUI_1.ExportJson"));
+    engine::Widget* root = loadWindow("LoginInputUI_1.ExportJson", "Panel_LoginInput");
     if (!root) return true;  // a broken layout shows nothing and sends nothing
-    addWidget(root);
-    panel = root->findWidget("Panel_LoginInput");
-    if (panel) panel->setScale(0);
-    accountInput = dynamic_cast<engine::TextField*>(root->findWidget("TextField_AccountInput"));
-    passwordInput = dynamic_cast<engine::TextField*>(root->findWidget("TextField_PasswordInput"));
-    // Masked also when pre-filled.
-    if (passwordInput) passwordInput->setPasswordEnabled(true);
+    bindAccountFields(root);
     const std::string account = LoginStorage::storedAccount();
     if (!account.empty()) {
         if (accountInput) accountInput->setString(account);
         if (passwordInput) passwordInput->setString(LoginStorage::storedPassword());
     }
-    if (auto* closeButton = dynamic_cast<engine::Button*>(root->findWidget("Button_Close"))) {
-        closeButton->setPressedActionEnabled(true);
-        closeButton->addTouchEventListener(
-            [this](engine::Widget* w, engine::TouchEventType t) { onClickClose(w, t); });
-    }
-    if (engine::Widget* login = root->findWidget("Button_Login"))
-        login->addTouchEventListener(
-            [this](engine::Widget* w, engine::TouchEventType t) { onClickLogin(w, t); });
-    if (engine::Widget* reg = root->findWidget("Button_Register"))
-        reg->addTouchEventListener(
-            [this](engine::Widget* w, engine::TouchEventType t) { onClickRegister(w, t); });
+    bindCloseButton(root);
+    onTap(root->findWidget("Button_Login"), this, &LoginInputLayer::onClickLogin);
+    onTap(root->findWidget("Button_Register"), this, &LoginInputLayer::onClickRegister);
     return true;
 }
 
-void LoginInputLayer::onEnter() {
-    UILayer::onEnter();
-    if (panel && !closing)
-        panel->runAction(engine::EaseBackOut::create(engine::ScaleTo::create(ANIMATION_SECONDS, 1)));
-}
-
-void LoginInputLayer::close() {
-    if (closing) return;
-    closing = true;
-    HTTPClient::instance()->cancelCallbacks(this);
-    if (!panel || !isRunning()) {
-        removeFromParent(true);
-        return;
-    }
-    panel->stopAllActions();
-    panel->runAction(
-        engine::Sequence::create({engine::EaseBackIn::create(engine::ScaleTo::create(ANIMATION_SECONDS, 0)),
-                                  engine::CallFunc::create([this] { removeFromParent(true); })}));
-}
-
-void LoginInputLayer::onClickClose(engine::Widget*, engine::TouchEventType type) {
-    if (type != engine::TouchEventType::Ended || closing) return;
-    playSound(KV_SfxFactory::GetOKSoundId());
-    close();
-}
-
 void LoginInputLayer::onClickRegister(engine::Widget*, engine::TouchEventType type) {
-    if (type != engine::TouchEventType::Ended || closing) return;
-    playSound(KV_SfxFactory::GetOKSoundId());
+    if (!acceptsTap(type)) return;
     engine::RefPtr<LoginInputLayer> keep(this);
     if (engine::Scene* running = engine::Director::instance().getRunningScene())
         if (RegisterInputLayer* window = RegisterInputLayer::create())
@@ -95,29 +39,11 @@ void LoginInputLayer::onClickRegister(engine::Widget*, engine::TouchEventType ty
 }
 
 void LoginInputLayer::onClickLogin(engine::Widget*, engine::TouchEventType type) {
-    if (type != engine::TouchEventType::Ended || closing) return;
-    playSound(KV_SfxFactory::GetOKSoundId());
+    if (!acceptsTap(type)) return;
     HTTPClient::instance()->setCallbackFunc(this, &LoginInputLayer::loginCallBack);
-    const std::string account = accountInput ? accountInput->getString() : std::string();
-    const std::string password = passwordInput ? passwordInput->getString() : std::string();
-    if (account.empty() || password.empty()) {
-        GeneralPopWindowLayer::showMessage(this, "ID_MSG_NO_NAME_OR_PASS", true);
-        return;
-    }
-    sentAccount = account;
-    sentPassword = password;
-    DataPool::instance().password = password;
-    ServerApi::send(ServerApi::accountLogin(account, password));
+    if (takeTypedAccount()) sendAccountLogin();
 }
 
 void LoginInputLayer::loginCallBack(const engine::PlistValue* answer) {
-    if (closing) return;
-    engine::RefPtr<LoginInputLayer> keep(this);
-    if (GeneralPopWindowLayer::showAnswerFailure(this, answer)) return;
-    LoginStorage::rememberLogin(sentAccount, sentPassword);
-    DataPool& pool = DataPool::instance();
-    pool.userId = _ToInt(answer->textOf("user_id"));
-    platform::Analytics::instance().onLogin(std::to_string(pool.userId));
-    close();
-    pool.loginStateChanged = true;
+    acceptAccountAnswer(answer);
 }

@@ -4,13 +4,12 @@
 // /quorvuserserver/htdocs/, game scripts under /quorvgameserver/htdocs/), and a mask that counts.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "FrameWait.h"
 #include "LocalHttpServer.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
@@ -53,17 +52,6 @@ protected:
         HTTPClient::setMaskHooks(nullptr, nullptr);
         ServerSettings::instance().resetToDefaults();
         engine::Director::instance().reset();
-    }
-
-    // Steps frames until done() holds or the wait gives up; a bound, not a measurement.
-    static bool waitUntil(const std::function<bool()>& done, double seconds = 10) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            engine::Director::instance().stepFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
     }
 
     RecordingScreen* addScreen() {

@@ -3,7 +3,7 @@
 // in a fresh temporary folder), with the preference store, the device id file and the analytics
 // log in that folder too, and protected storage held in memory. The game server of the screens
 // fixture stays at hand as a stand-in for answers the real servers never give.
-#include <sodium.h>
+#include <httplib.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "../platform/TempFolder.h"
+#include "../server/StartLocalServers.h"
 #include "ScreensFixture.h"
 #include "app/SceneManager.h"
 #include "engine/Text.h"
+#include "engine/TextField.h"
 #include "engine/UserDefault.h"
 #include "net/ListenerController.h"
 #include "platform/Analytics.h"
@@ -53,15 +55,9 @@ protected:
         platform::DeviceId::install(std::move(device));
         installScreens();
 
-        server::ServerConfig c;
-        c.databasePath = folder.path() + "/servers.db";
-        c.definitionsPath = std::string(KV_SOURCE_DIR) + "/data/config/PrepareData.plist";
-        c.pwhashOpsLimit = crypto_pwhash_OPSLIMIT_MIN;
-        c.pwhashMemLimit = crypto_pwhash_MEMLIMIT_MIN;
-        c.workerThreads = 4;
-        servers = std::make_unique<server::LocalServers>(c);
         std::string error;
-        ASSERT_TRUE(servers->start(&error)) << error;
+        servers = startLocalServers(folder.path(), &error);
+        ASSERT_NE(servers, nullptr) << error;
         ServerSettings::instance().setAccountUrl(servers->accountBaseUrl());
         ServerSettings::instance().setGameUrl(servers->gameBaseUrl());
 
@@ -109,6 +105,40 @@ protected:
         return waitUntil([] { return HTTPClient::instance()->requestsInFlight() == 0; });
     }
     static engine::Scene* running() { return engine::Director::instance().getRunningScene(); }
+
+    template <class T>
+    static T* openWindow() {
+        T* window = T::create();
+        running()->addChild(window, ListenerController::LOGIN_WINDOW_Z_ORDER);
+        return window;
+    }
+    // An account the account server knows from now on.
+    bool knownAccount(const std::string& name, const std::string& password) {
+        httplib::Client client("127.0.0.1", servers->accountPort());
+        return static_cast<bool>(client.Post("/quorvuserserver/htdocs/accountLogin.php",
+                                             "account=" + name + "&pass_word=" + password,
+                                             "application/x-www-form-urlencoded"));
+    }
+    // Opens a login or registration window on a fresh start screen (with the account server gone
+    // when asked), types the account into it and taps the button; true once the answer was handled.
+    template <class T>
+    bool submitInWindow(const char* account, const char* password, bool serverGone, const char* button) {
+        ServerSettings::instance().setAccountUrl(servers->accountBaseUrl());
+        if (serverGone) accountServerGone();
+        if (!showStartScreen()) return false;
+        T* window = openWindow<T>();
+        step(20);
+        window->getAccountField()->setString(account);
+        window->getPasswordField()->setString(password);
+        std::string error;
+        if (!play(std::string("tap ") + button, &error)) {
+            ADD_FAILURE() << error;
+            return false;
+        }
+        if (!waitForAnswers()) return false;
+        step(20);
+        return true;
+    }
 
     // The texts of the message windows open anywhere in the running scene.
     static std::vector<std::string> messages() {

@@ -1,13 +1,11 @@
-#include <httplib.h>
-
 #include "LoginFixture.h"
 #include "app/AppDelegate.h"
 #include "engine/TextField.h"
 #include "net/LoginStorage.h"
+#include "platform/CZPSDK_Alllistener.h"
 #include "screens/LoginInputLayer.h"
 #include "screens/PublicTopLayer.h"
 #include "screens/RegisterInputLayer.h"
-#include "platform/CZPSDK_Alllistener.h"
 #include "server/Answers.h"
 
 namespace {
@@ -16,14 +14,6 @@ int ownedPieces() {
     int n = 0;
     for (const auto& item : DataPool::instance().gameProgress->GetCollection()->items) n += item->quantity;
     return n;
-}
-
-template <class T>
-T* openWindow() {
-    T* window = T::create();
-    engine::Director::instance().getRunningScene()->addChild(window,
-                                                             ListenerController::LOGIN_WINDOW_Z_ORDER);
-    return window;
 }
 
 // ---- device login ----------------------------------------------------------------------------
@@ -138,10 +128,7 @@ TEST_F(LoginTest, RegistrationKeepsTheIdentityAndTheStartButtonThenLogsIntoTheGa
 }
 
 TEST_F(LoginTest, WindowLoginOutcomes) {
-    // An account the server knows.
-    httplib::Client client("127.0.0.1", servers->accountPort());
-    ASSERT_TRUE(client.Post("/quorvuserserver/htdocs/accountLogin.php", "account=ann&pass_word=right",
-                            "application/x-www-form-urlencoded"));
+    ASSERT_TRUE(knownAccount("ann", "right"));
     struct Case {
         const char* what;
         const char* account;
@@ -158,16 +145,7 @@ TEST_F(LoginTest, WindowLoginOutcomes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ServerSettings::instance().setAccountUrl(servers->accountBaseUrl());
-        if (c.serverGone) accountServerGone();
-        ASSERT_NE(showStartScreen(), nullptr);
-        LoginInputLayer* window = openWindow<LoginInputLayer>();
-        step(20);
-        window->getAccountField()->setString(c.account);
-        window->getPasswordField()->setString(c.password);
-        ASSERT_TRUE(play("tap Button_Login"));
-        ASSERT_TRUE(waitForAnswers());
-        step(20);
+        ASSERT_TRUE(submitInWindow<LoginInputLayer>(c.account, c.password, c.serverGone, "Button_Login"));
         if (c.shown.empty()) {
             EXPECT_GT(DataPool::instance().userId, 0);
             EXPECT_TRUE(messages().empty());
@@ -186,9 +164,7 @@ TEST_F(LoginTest, WindowLoginOutcomes) {
 }
 
 TEST_F(LoginTest, RegistrationFailuresShowWhyAndKeepTheWindow) {
-    httplib::Client client("127.0.0.1", servers->accountPort());
-    ASSERT_TRUE(client.Post("/quorvuserserver/htdocs/accountLogin.php", "account=taken&pass_word=theirs",
-                            "application/x-www-form-urlencoded"));
+    ASSERT_TRUE(knownAccount("taken", "theirs"));
     struct Case {
         const char* what;
         const char* account;
@@ -203,16 +179,8 @@ TEST_F(LoginTest, RegistrationFailuresShowWhyAndKeepTheWindow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ServerSettings::instance().setAccountUrl(servers->accountBaseUrl());
-        if (c.serverGone) accountServerGone();
-        ASSERT_NE(showStartScreen(), nullptr);
-        RegisterInputLayer* window = openWindow<RegisterInputLayer>();
-        step(20);
-        window->getAccountField()->setString(c.account);
-        window->getPasswordField()->setString(c.password);
-        ASSERT_TRUE(play("tap Button_Register"));
-        ASSERT_TRUE(waitForAnswers());
-        step(20);
+        ASSERT_TRUE(
+            submitInWindow<RegisterInputLayer>(c.account, c.password, c.serverGone, "Button_Register"));
         EXPECT_EQ(messages(), std::vector<std::string>{c.shown});
         EXPECT_EQ(DataPool::instance().userId, -1);
         EXPECT_FALSE(DataPool::instance().loginStateChanged);

@@ -4,14 +4,13 @@
 // game server.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
+#include "../net/FrameWait.h"
 #include "../net/LocalHttpServer.h"
 #include "app/DataPool.h"
 #include "app/KV_TextFactory.h"
@@ -90,15 +89,6 @@ protected:
                "</dict></plist>";
     }
 
-    static bool waitUntil(const std::function<bool()>& done, double seconds = 10) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            engine::Director::instance().stepFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     static void step(int frames = 1) { engine::Director::instance().stepFrames(frames); }
     static bool play(const std::string& text, std::string* error = nullptr) {
         engine::InputScript script;

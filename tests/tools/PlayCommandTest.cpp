@@ -3,7 +3,6 @@
 #include "PlayCommand.h"
 
 #include <gtest/gtest.h>
-#include <sodium.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include <string>
 
 #include "../platform/TempFolder.h"
+#include "../server/StartLocalServers.h"
 #include "app/DataPool.h"
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
@@ -35,15 +35,9 @@ protected:
         platform::SecretStore::install(std::make_unique<platform::MemorySecretStore>());
         platform::DeviceId::install(
             std::make_unique<platform::DesktopDeviceId>(folder.path() + "/device_id"));
-        server::ServerConfig c;
-        c.databasePath = folder.path() + "/servers.db";
-        c.definitionsPath = std::string(KV_SOURCE_DIR) + "/data/config/PrepareData.plist";
-        c.pwhashOpsLimit = crypto_pwhash_OPSLIMIT_MIN;
-        c.pwhashMemLimit = crypto_pwhash_MEMLIMIT_MIN;
-        c.workerThreads = 4;
-        servers = std::make_unique<server::LocalServers>(c);
         std::string error;
-        ASSERT_TRUE(servers->start(&error)) << error;
+        servers = startLocalServers(folder.path(), &error);
+        ASSERT_NE(servers, nullptr) << error;
         options.dataDir = std::string(KV_SOURCE_DIR) + "/data";
         options.seed = 7;
     }

@@ -1,0 +1,23 @@
+#pragma once
+// Both servers on 127.0.0.1 over a database file in the given folder, for tests that play the game
+// against them. Passwords are hashed at the lowest cost: such tests log in often and judge no hash.
+#include <sodium.h>
+
+#include <memory>
+#include <string>
+
+#include "server/LocalServers.h"
+
+// The running servers, or null with the reason in *error.
+inline std::unique_ptr<server::LocalServers> startLocalServers(const std::string& folder,
+                                                               std::string* error) {
+    server::ServerConfig c;
+    c.databasePath = folder + "/servers.db";
+    c.definitionsPath = std::string(KV_SOURCE_DIR) + "/data/config/PrepareData.plist";
+    c.pwhashOpsLimit = crypto_pwhash_OPSLIMIT_MIN;
+    c.pwhashMemLimit = crypto_pwhash_MEMLIMIT_MIN;
+    c.workerThreads = 4;
+    auto servers = std::make_unique<server::LocalServers>(c);
+    if (!servers->start(error)) return nullptr;
+    return servers;
+}
