@@ -929,7 +929,7 @@ def fx_sheets(data: Path) -> dict[str, dict[str, Picture]]:
 # Icons: one per equipment piece, "<number>.png" by definition id and by picture number (the
 # screens ask by either), on a plate coloured by kind, plus "NULL.png" for the empty slot.
 
-ICON_SIZE = 32
+ICON_SIZE = 40
 ICON_PLATES = {TYPE_CREATURE: (110, 80, 60), TYPE_WEAPON: (120, 50, 45), TYPE_SHIELD: (50, 80, 130),
                TYPE_ARMOR: (80, 85, 95), TYPE_SPECIAL: (70, 110, 60)}
 
@@ -981,7 +981,7 @@ def icon_frames(data: Path) -> dict[str, Picture]:
             if number > 0:
                 frames.setdefault(f"{number}.png", equipment_icon(kind, genre, max(picture, 1)))
     empty = plate(ICON_SIZE, ICON_SIZE, (60, 60, 60, 255), (25, 20, 15, 255))
-    line(empty, 8, 8, 24, 24, 3, (140, 140, 140, 255))
+    line(empty, 10, 10, 30, 30, 4, (140, 140, 140, 255))
     frames["NULL.png"] = empty
     return frames
 
