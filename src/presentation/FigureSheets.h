@@ -1,11 +1,13 @@
 #pragma once
-// The figures name their pictures by sprite frame: the sheets holding those frames are loaded once,
-// as the loading screen does, before any figure is dressed.
+// The figures name their pictures by sprite frame and the effects play named animations: the sheets
+// holding those frames, and the effect animations drawn from them, are loaded once, as the loading
+// screen does, before any figure is dressed or any effect played.
 
 namespace KVUtils {
 
-// Adds the start screen's walker sheet and the battle figures' sheet to the sprite-frame cache
-// (a sheet missing from the data folder is skipped).
+// Adds the loading screen's sheets to the sprite-frame cache in its order (the start screen's
+// walkers, the battle figures, the equipment icons, the four effect sheets; a sheet missing from
+// the data folder is skipped), then the effect animations to the animation cache.
 void LoadFigureSheets();
 
 }  // namespace KVUtils

@@ -24,7 +24,13 @@ backgrounds are misc/btlbg/b1.png to b6.png, 1136 x 640.
 The battle screen's own pictures go to GUI/BattleUI (the pause, start, speed, make-war and give-up
 buttons, the blinking frame, the clock plate, the data panel's value icons), its digits to
 GUI/BattleUI_num.png (ten glyphs of 14 x 20, "0" first), and the ten attribute icons of the
-attack and resistance panels to GUI/AttributeIcon. The same data always gives the same pixels;
+attack and resistance panels to GUI/AttributeIcon.
+
+The effects: every animation of misc/anims/ALLFX_ANI.plist gets its six frames "<NAME>_01.png" to
+"_06.png", drawn by the style FX_STYLES gives it (flights point up, bursts swell and fade), packed
+into the sheets misc/anims/BOOSTER1 to BOOSTER4 as FX_SHEETS splits them. The icons: "<n>.png" for
+every equipment piece by definition id and by picture number, and "NULL.png", in
+misc/icons/ALL_ICONS. The same data always gives the same pixels;
 --check compares decoded pixels and the sheet text, not compressed bytes. Python 3.11 standard
 library only.
 """
@@ -592,6 +598,394 @@ def battle_ui_frames() -> dict[str, Picture]:
     return frames
 
 
+# Effect animations: six frames per effect of misc/anims/ALLFX_ANI.plist, by style. A flying
+# picture points up: the projectile turns it from up-forward to down-forward along its arc.
+
+FX_FRAMES = 6
+
+
+def fx_names(data: Path) -> list[str]:
+    with open(data / "misc" / "anims" / "ALLFX_ANI.plist", "rb") as f:
+        return sorted(plistlib.load(f).get("animations", {}))
+
+
+def faded(c: tuple[int, int, int], alpha: float) -> Pixel:
+    return (c[0], c[1], c[2], max(0, min(255, round(255 * alpha))))
+
+
+def scatter(seed: int, count: int) -> list[tuple[float, float]]:
+    """Fixed pseudo-random points in the unit square (the same on every machine)."""
+    state, out = seed * 2654435761 % 4294967296 or 1, []
+    for _ in range(2 * count):
+        state = (1103515245 * state + 12345) % 2147483648
+        out.append(state / 2147483648)
+    return list(zip(out[0::2], out[1::2]))
+
+
+def polygon(p: Picture, points: list[tuple[float, float]], c: Pixel) -> None:
+    for y in range(p.h):
+        cy = y + 0.5
+        xs = []
+        for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]):
+            if (y0 <= cy < y1) or (y1 <= cy < y0):
+                xs.append(x0 + (cy - y0) * (x1 - x0) / (y1 - y0))
+        xs.sort()
+        for a, b in zip(xs[0::2], xs[1::2]):
+            p.rect(round(a), y, round(b), y + 1, c)
+
+
+def ring(p: Picture, cx: float, cy: float, r: float, width: float, c: Pixel, squash: float = 1.0) -> None:
+    for y in range(p.h):
+        for x in range(p.w):
+            dx, dy = x + 0.5 - cx, (y + 0.5 - cy) / squash
+            if r - width <= math.hypot(dx, dy) <= r:
+                p.put(x, y, c)
+
+
+def fx_arrow(k: int, shaft: tuple, head: tuple, fletch: tuple, w: int, h: int) -> Picture:
+    p = Picture(w, h)
+    mid = w / 2
+    polygon(p, [(mid, 0), (w, h * 0.25), (0, h * 0.25)], head + (255,))
+    p.rect(mid - 0.5 - (w > 5) * 0.5, h * 0.25, mid + 0.5 + (w > 5) * 0.5, h - 1, shaft + (255,))
+    sway = (k % 2)  # the fletching flutters in flight
+    p.rect(0, h - 4 - sway, mid - 0.5, h - sway, fletch + (255,))
+    p.rect(mid + 0.5, h - 4 - (1 - sway), w, h - (1 - sway), fletch + (255,))
+    return p
+
+
+def fx_ball(k: int, core: tuple, glow: tuple, trail: tuple, w: int, h: int) -> Picture:
+    p = Picture(w, h)
+    r = w / 2
+    length = h - w + (k % 3) - 1  # the trail flickers behind the ball
+    for i in range(max(1, length)):
+        t = i / max(1, length)
+        half = r * (0.8 - 0.6 * t)
+        p.rect(r - half, w - 1 + i, r + half, w + i, faded(trail, 0.85 - 0.7 * t))
+    p.ellipse(r, r, r, r, glow + (255,))
+    p.ellipse(r, r, r * 0.65, r * 0.65, core + (255,))
+    return p
+
+
+def fx_burst(k: int, colours: tuple, w: int, h: int, seed: int, debris: int = 6) -> Picture:
+    """A blast: a flash that swells into a ring of fire and flying bits, then fades."""
+    p = Picture(w, h)
+    t = k / (FX_FRAMES - 1)
+    cx, cy, big = w / 2, h / 2, min(w, h) / 2
+    outer, inner, hot = colours
+    r = big * (0.3 + 0.7 * t)
+    alpha = 1.0 - 0.6 * t
+    p.ellipse(cx, cy, r, r, faded(outer, alpha))
+    if k < 4:
+        p.ellipse(cx, cy, r * 0.7, r * 0.7, faded(inner, alpha))
+    if k < 2:
+        p.ellipse(cx, cy, r * 0.4, r * 0.4, hot + (255,))
+    if k >= 3:
+        p.ellipse(cx, cy, r * (0.25 * (k - 2)), r * (0.25 * (k - 2)), CLEAR)  # the middle burns out
+    for i, (a, d) in enumerate(scatter(seed, debris)):
+        angle = 2 * math.pi * (i + a) / debris
+        reach = big * (0.4 + 0.6 * t) * (0.8 + 0.2 * d)
+        x, y = cx + reach * math.cos(angle), cy + reach * math.sin(angle)
+        p.rect(x - 1, y - 1, x + 1, y + 1, faded(hot if k < 3 else outer, 1.0 - 0.5 * t))
+    return p
+
+
+def fx_star(k: int, colour: tuple, w: int, h: int) -> Picture:
+    """A flash of pointed rays, wide open in the middle frames."""
+    p = Picture(w, h)
+    cx, cy = w / 2, h / 2
+    size = (min(w, h) / 2) * (0.4 + 0.6 * math.sin(math.pi * (k + 1) / (FX_FRAMES + 1)))
+    for i in range(4):
+        angle = i * math.pi / 4 + k * 0.2
+        dx, dy = math.cos(angle) * size, math.sin(angle) * size
+        line(p, cx - dx, cy - dy, cx + dx, cy + dy, 2 if i % 2 else 3, colour + (255,))
+    p.ellipse(cx, cy, size * 0.35, size * 0.35, (255, 255, 255, 255))
+    return p
+
+
+def fx_flames(k: int, colours: tuple, w: int, h: int, tongues: int) -> Picture:
+    """Tongues of fire rising from the ground; they lick higher and lower frame by frame."""
+    p = Picture(w, h)
+    outer, inner = colours
+    for i in range(tongues):
+        x = (i + 0.5) * w / tongues
+        half = w / tongues * 0.7
+        top = h * (0.15 + 0.25 * ((i * 3 + k * 2) % 5) / 4)
+        polygon(p, [(x, top), (x + half, h), (x - half, h)], outer + (255,))
+        polygon(p, [(x, top + (h - top) * 0.4), (x + half * 0.5, h), (x - half * 0.5, h)], inner + (255,))
+    return p
+
+
+def fx_shards(k: int, colours: tuple, w: int, h: int, seed: int) -> Picture:
+    """Ice points bursting out of the ground, more of them every frame, then melting."""
+    p = Picture(w, h)
+    body, edge = colours
+    grown = min(k + 2, FX_FRAMES)
+    alpha = 1.0 if k < 4 else 0.5
+    for i, (a, b) in enumerate(scatter(seed, FX_FRAMES * 2)):
+        if i // 2 >= grown:
+            break
+        x, tall = a * w, h * (0.4 + 0.6 * b)
+        half = 2 + 2 * b
+        polygon(p, [(x, h - tall), (x + half, h), (x - half, h)], faded(body, alpha))
+        line(p, x, h - tall + 1, x, h - 1, 1, faded(edge, alpha))
+    return p
+
+
+def fx_quake(k: int, w: int, h: int, seed: int) -> Picture:
+    """Cracks in the ground and rocks thrown up and falling back."""
+    p = Picture(w, h)
+    ground = (110, 80, 50)
+    p.rect(0, h - 3, w, h, ground + (255,))
+    x = 0.0
+    for i, (a, b) in enumerate(scatter(seed, 6)):
+        nx = x + w / 6
+        line(p, x, h - 2, nx, h - 2 - 2 * (i % 2), 1, (40, 25, 15, 255))
+        lift = (h - 6) * math.sin(math.pi * ((k + i) % FX_FRAMES) / FX_FRAMES) * (0.5 + 0.5 * b)
+        size = 2 + 2 * a
+        p.rect(x + w / 12 - size / 2, h - 4 - lift - size, x + w / 12 + size / 2, h - 4 - lift,
+               (150, 115, 75, 255))
+        x = nx
+    return p
+
+
+def fx_lightning(k: int, w: int, h: int, seed: int) -> Picture:
+    p = Picture(w, h)
+    steps = 8
+    points = [(w * i / steps, h / 2 + (b - 0.5) * (h - 2) * (0 < i < steps))
+              for i, (_, b) in enumerate(scatter(seed + k * 7, steps + 1))]
+    glow, core = (120, 170, 255), (255, 255, 210)
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        line(p, x0, y0, x1, y1, 4, faded(glow, 0.7 if k % 2 else 1.0))
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        line(p, x0, y0, x1, y1, 1.6, core + (255,))
+    return p
+
+
+def fx_meteor(k: int, w: int, h: int) -> Picture:
+    """A burning rock falling down the picture; it lands in the last frame."""
+    p = Picture(w, h)
+    r = w * 0.3
+    y = r + (h - 2 * r) * k / (FX_FRAMES - 1)
+    for i in range(int(y)):
+        t = i / max(1.0, y)
+        p.rect(w / 2 - r * t, i, w / 2 + r * t, i + 1, faded((255, 140, 30), 0.3 + 0.6 * t))
+    p.ellipse(w / 2, y, r, r, (90, 60, 50, 255))
+    p.ellipse(w / 2 - r * 0.2, y - r * 0.2, r * 0.5, r * 0.5, (255, 200, 80, 255))
+    return p
+
+
+def fx_circle(k: int, colours: tuple, w: int, h: int, marks: int) -> Picture:
+    """A flat ring on the ground that opens out, marks turning on it."""
+    p = Picture(w, h)
+    ringc, markc = colours
+    t = k / (FX_FRAMES - 1)
+    cx, cy = w / 2, h / 2
+    r = (w / 2) * (0.5 + 0.5 * t)
+    ring(p, cx, cy, r, 2, faded(ringc, 1.0 - 0.4 * t), squash=h / w)
+    for i in range(marks):
+        angle = 2 * math.pi * i / marks + k * 0.4
+        x, y = cx + r * 0.8 * math.cos(angle), cy + r * 0.8 * math.sin(angle) * h / w
+        p.rect(x - 1, y - 2, x + 1, y + 2, markc + (255,))
+    return p
+
+
+def fx_rays(k: int, colour: tuple, w: int, h: int) -> Picture:
+    """Beams of light coming down from above, brightest in the middle frames."""
+    p = Picture(w, h)
+    bright = math.sin(math.pi * (k + 1) / (FX_FRAMES + 1))
+    for i, x in enumerate((w * 0.2, w * 0.5, w * 0.8)):
+        half = (1.0 + 0.5 * (i == 1)) * (0.6 + 0.4 * bright)
+        reach = h * min(1.0, 0.3 + 0.25 * k)
+        for y in range(int(reach)):
+            p.rect(x - half, y, x + half, y + 1, faded(colour, (0.4 + 0.6 * bright) * (0.5 + 0.5 * y / h)))
+    p.ellipse(w / 2, h - 2, w / 2 * bright, 2, (255, 255, 240, 255))
+    return p
+
+
+def fx_sparkles(k: int, colours: tuple, w: int, h: int, seed: int, mark: str) -> Picture:
+    """Marks floating up around a figure: crosses for a blessing, sparks for a curse, arrows for a boost."""
+    p = Picture(w, h)
+    main, glow = colours
+    for i, (a, b) in enumerate(scatter(seed, 5)):
+        x = 2 + a * (w - 4)
+        y = h - 2 - ((b * h + k * h / FX_FRAMES) % (h - 3))
+        alpha = 1.0 - 0.12 * k
+        if mark == "cross":
+            p.rect(x - 2, y - 0.5, x + 2, y + 1, faded(main, alpha))
+            p.rect(x - 0.5, y - 2, x + 1, y + 3, faded(main, alpha))
+        elif mark == "arrow":
+            polygon(p, [(x, y - 3), (x + 3, y), (x - 3, y)], faded(main, alpha))
+            p.rect(x - 1, y, x + 1, y + 3, faded(main, alpha))
+        else:
+            p.rect(x - 1, y - 1, x + 1, y + 1, faded(main, alpha))
+            p.put(int(x), int(y) + 2, faded(glow, alpha))
+    p.ellipse(w / 2, h - 2, w / 2 * (0.5 + 0.1 * k), 2, faded(glow, 0.8 - 0.1 * k))
+    return p
+
+
+def fx_slash(k: int, colour: tuple, w: int, h: int, sweep: float) -> Picture:
+    """A bright arc swept across the picture, its trail fading."""
+    p = Picture(w, h)
+    cx, cy, r = w * 0.4, h * 0.5, min(w, h) * 0.42
+    head = -math.pi / 2 + sweep * (k + 1) / FX_FRAMES
+    for i in range(10):
+        angle = head - i * 0.12
+        if angle < -math.pi / 2:
+            break
+        x, y = cx + r * math.cos(angle), cy + r * math.sin(angle)
+        p.ellipse(x, y, 2 - i * 0.12, 2 - i * 0.12, faded(colour, 1.0 - i * 0.09))
+    return p
+
+
+def fx_smoke(k: int, colours: tuple, w: int, h: int, seed: int) -> Picture:
+    """A whirl of smoke that wraps a figure and thins out."""
+    p = Picture(w, h)
+    dark, light = colours
+    t = k / (FX_FRAMES - 1)
+    for i, (a, b) in enumerate(scatter(seed, 8)):
+        angle = 2 * math.pi * (i / 8 + a * 0.1) + k * 0.7
+        rise = h * (0.85 - 0.6 * ((b + t) % 1.0))
+        x = w / 2 + (w / 2 - 4) * math.cos(angle)
+        r = 2.5 + 2 * b
+        p.ellipse(x, rise, r, r, faded(dark if i % 2 else light, 0.9 - 0.5 * t))
+    return p
+
+
+def fx_goo(k: int, w: int, h: int, seed: int) -> Picture:
+    """A shell of green slime splitting open."""
+    p = Picture(w, h)
+    cx, cy = w / 2, h * 0.6
+    open_ = k / (FX_FRAMES - 1)
+    slime, spot = (130, 190, 70), (70, 120, 40)
+    p.ellipse(cx, cy, w * 0.35, h * 0.35, faded(slime, 1.0 - 0.5 * open_))
+    if k >= 2:
+        p.rect(cx - 1, cy - h * 0.35, cx + 1, cy + h * 0.35 * open_, CLEAR)
+    for i, (a, b) in enumerate(scatter(seed, 5)):
+        angle = 2 * math.pi * a
+        reach = w * 0.2 + w * 0.3 * open_ * b
+        p.ellipse(cx + reach * math.cos(angle), cy + reach * math.sin(angle), 1.5, 1.5, spot + (255,))
+    return p
+
+
+# How each effect looks; an effect the table does not know gets a plain white burst.
+FX_STYLES = {
+    "ID_FX_ARROW": lambda k: fx_arrow(k, (150, 105, 60), (200, 200, 210), (235, 235, 235), 5, 16),
+    "ID_FX_BOLT": lambda k: fx_arrow(k, (90, 60, 35), (120, 200, 255), (60, 60, 70), 7, 20),
+    "ID_FX_BULLET": lambda k: fx_ball(k, (255, 250, 200), (200, 170, 90), (230, 230, 230), 5, 10),
+    "ID_FX_CANNONBALL": lambda k: fx_ball(k, (30, 30, 35), (80, 80, 90), (170, 170, 170), 10, 18),
+    "ID_FX_FIREBALL": lambda k: fx_ball(k, (255, 240, 150), (255, 120, 20), (230, 50, 20), 12, 22),
+    "ID_FX_DARKBALL": lambda k: fx_ball(k, (40, 0, 60), (150, 60, 220), (90, 30, 140), 12, 22),
+    "ID_FX_BULLET_HIT": lambda k: fx_burst(k, ((200, 200, 200), (255, 230, 140), (255, 255, 255)), 12, 12, 1, 4),
+    "ID_FX_CANNON_EXPLODE": lambda k: fx_burst(k, ((110, 100, 95), (240, 130, 30), (255, 240, 160)), 30, 30, 2),
+    "ID_FX_FIREBALL_EXPLODE": lambda k: fx_burst(k, ((220, 50, 20), (255, 150, 30), (255, 250, 190)), 26, 26, 3),
+    "ID_FX_DARKBALL_EXPLODE": lambda k: fx_burst(k, ((70, 20, 100), (160, 70, 230), (235, 200, 255)), 26, 26, 4),
+    "ID_FX_BOMB_EXPLODE": lambda k: fx_burst(k, ((90, 90, 90), (255, 200, 40), (255, 255, 220)), 26, 26, 5, 8),
+    "ID_FX_NOVA": lambda k: fx_burst(k, ((50, 0, 80), (110, 30, 160), (200, 120, 255)), 40, 40, 6, 10),
+    "ID_FX_STRIKE": lambda k: fx_star(k, (255, 230, 90), 16, 16),
+    "ID_FX_FLAME_COLUMN": lambda k: fx_flames(k, ((235, 70, 20), (255, 210, 60)), 14, 32, 3),
+    "ID_FX_BURN": lambda k: fx_flames(k, ((200, 40, 20), (255, 150, 40)), 14, 14, 2),
+    "ID_FX_ICE_WAVE": lambda k: fx_shards(k, ((150, 220, 255), (240, 255, 255)), 32, 20, 7),
+    "ID_FX_QUAKE": lambda k: fx_quake(k, 40, 16, 8),
+    "ID_FX_LIGHTNING_LINE": lambda k: fx_lightning(k, 48, 12, 9),
+    "ID_FX_METEOR": lambda k: fx_meteor(k, 14, 30),
+    "ID_FX_METEOR_CAST": lambda k: fx_circle(k, ((230, 40, 30), (255, 170, 60)), 26, 10, 6),
+    "ID_FX_HOLY_AURA": lambda k: fx_circle(k, ((250, 220, 90), (255, 255, 230)), 30, 14, 8),
+    "ID_FX_HOLY_LIGHT": lambda k: fx_rays(k, (255, 245, 200), 18, 32),
+    "ID_FX_ANGELIC_BUFF": lambda k: fx_sparkles(k, ((120, 255, 140), (230, 255, 230)), 16, 24, 10, "cross"),
+    "ID_FX_DEMONIC_BUFF": lambda k: fx_sparkles(k, ((230, 30, 60), (120, 20, 120)), 16, 24, 11, "spark"),
+    "ID_FX_BOOST": lambda k: fx_sparkles(k, ((255, 210, 40), (255, 245, 180)), 16, 24, 12, "arrow"),
+    "ID_FX_SLASH": lambda k: fx_slash(k, (240, 245, 255), 22, 22, math.pi * 0.9),
+    "ID_FX_SLASH_START": lambda k: fx_slash(k, (170, 180, 200), 14, 14, math.pi * 0.5),
+    "ID_FX_DEMON_MORPH": lambda k: fx_smoke(k, ((60, 0, 10), (200, 30, 30)), 20, 28, 13),
+    "ID_FX_DEMON_MORPH_SQUAD": lambda k: fx_smoke(k, ((30, 0, 30), (160, 20, 90)), 30, 32, 14),
+    "ID_FX_LARVA": lambda k: fx_goo(k, 18, 18, 15),
+}
+
+# Which sheet holds which effects: flights and their impacts, the elements, light and dark, the
+# rest (blows, morphs, larvae and what the table adds later).
+FX_SHEETS = (
+    ("BOOSTER1", ("ID_FX_ARROW", "ID_FX_BOLT", "ID_FX_BULLET", "ID_FX_BULLET_HIT", "ID_FX_CANNONBALL",
+                  "ID_FX_CANNON_EXPLODE", "ID_FX_FIREBALL", "ID_FX_FIREBALL_EXPLODE", "ID_FX_BOMB_EXPLODE")),
+    ("BOOSTER2", ("ID_FX_FLAME_COLUMN", "ID_FX_BURN", "ID_FX_ICE_WAVE", "ID_FX_QUAKE", "ID_FX_LIGHTNING_LINE",
+                  "ID_FX_METEOR", "ID_FX_METEOR_CAST")),
+    ("BOOSTER3", ("ID_FX_DARKBALL", "ID_FX_DARKBALL_EXPLODE", "ID_FX_NOVA", "ID_FX_HOLY_AURA", "ID_FX_HOLY_LIGHT",
+                  "ID_FX_ANGELIC_BUFF", "ID_FX_DEMONIC_BUFF", "ID_FX_BOOST")),
+    ("BOOSTER4", ()),
+)
+
+
+def fx_sheets(data: Path) -> dict[str, dict[str, Picture]]:
+    placed = {name: sheet for sheet, names in FX_SHEETS for name in names}
+    sheets: dict[str, dict[str, Picture]] = {sheet: {} for sheet, _ in FX_SHEETS}
+    for name in fx_names(data):
+        style = FX_STYLES.get(name, lambda k: fx_burst(k, ((220, 220, 220), (250, 250, 250), (255, 255, 255)),
+                                                        20, 20, 0))
+        frames = sheets[placed.get(name, "BOOSTER4")]
+        for k in range(FX_FRAMES):
+            frames[f"{name}_{k + 1:02d}.png"] = style(k)
+    return sheets
+
+
+# Icons: one per equipment piece, "<number>.png" by definition id and by picture number (the
+# screens ask by either), on a plate coloured by kind, plus "NULL.png" for the empty slot.
+
+ICON_SIZE = 40
+ICON_PLATES = {TYPE_CREATURE: (110, 80, 60), TYPE_WEAPON: (120, 50, 45), TYPE_SHIELD: (50, 80, 130),
+               TYPE_ARMOR: (80, 85, 95), TYPE_SPECIAL: (70, 110, 60)}
+
+
+def centred(icon: Picture, piece: Picture) -> None:
+    """Copies a piece picture into the middle of an icon, scaled down to fit if it is too big."""
+    room = ICON_SIZE - 6
+    step = max(1, math.ceil(max(piece.w, piece.h) / room))
+    w, h = piece.w // step, piece.h // step
+    x0, y0 = (ICON_SIZE - w) // 2, (ICON_SIZE - h) // 2
+    for y in range(h):
+        for x in range(w):
+            c = tuple(piece.px[y * step][4 * x * step:4 * x * step + 4])
+            if c[3] > 0:
+                icon.put(x0 + x, y0 + y, c)
+
+
+def equipment_icon(kind: int, genre: int, picture: int) -> Picture:
+    icon = plate(ICON_SIZE, ICON_SIZE, ICON_PLATES.get(kind, (90, 90, 90)) + (255,), (25, 20, 15, 255))
+    if kind == TYPE_CREATURE:
+        piece = display_picture(f"icon{picture}_wheel.png") if genre in ARTILLERY_GENRES else \
+            creature_part("head", picture)
+    elif kind == TYPE_WEAPON:
+        piece = bow_picture(picture) if genre == GENRE_BOW else weapon_picture(picture, genre)
+    elif kind == TYPE_SHIELD:
+        piece = shield_picture(picture)
+    elif kind == TYPE_ARMOR:
+        piece = armor_part("body", picture)
+    elif kind == TYPE_SPECIAL and genre in (GENRE_HORSE, GENRE_BOAR):
+        piece = mount_part("head", picture, genre == GENRE_BOAR)
+    else:  # a banner or charm: a gem of its own colour
+        piece = Picture(16, 16)
+        polygon(piece, [(8, 0), (16, 8), (8, 16), (0, 8)], hue_colour(picture, 0.7, 0.95, salt=19))
+        piece.outline((30, 30, 30, 255))
+    centred(icon, piece)
+    return icon
+
+
+def icon_frames(data: Path) -> dict[str, Picture]:
+    with open(data / "config" / "PrepareData.plist", "rb") as f:
+        definitions = plistlib.load(f)
+    frames: dict[str, Picture] = {}
+    for record in definitions["ModelEquipementEnum"]["equipments"]:
+        fields = record.get("gatherInfo", "").split("#")
+        if len(fields) < 37:
+            continue
+        ident, kind, genre, picture = (int(fields[i] or 0) for i in (0, 2, 3, 36))
+        for number in (ident, picture):
+            if number > 0:
+                frames.setdefault(f"{number}.png", equipment_icon(kind, genre, max(picture, 1)))
+    empty = plate(ICON_SIZE, ICON_SIZE, (60, 60, 60, 255), (25, 20, 15, 255))
+    line(empty, 10, 10, 30, 30, 4, (140, 140, 140, 255))
+    frames["NULL.png"] = empty
+    return frames
+
+
 def outputs(data: Path) -> dict[str, tuple[str, object]]:
     """Every file this writes, by data-relative name: ("png", (rows, w, h)) or ("text", bytes)."""
     figure = equipment_frames(data)
@@ -613,6 +1007,13 @@ def outputs(data: Path) -> dict[str, tuple[str, object]]:
         sheet, text = pack(frames, f"{sheet_name}.png")
         files[f"GUI/{sheet_name}.png"] = ("png", (sheet.rows(), sheet.w, sheet.h))
         files[f"GUI/{sheet_name}.plist"] = ("text", text)
+    for sheet_name, frames in fx_sheets(data).items():
+        sheet, text = pack(frames, f"{sheet_name}.png")
+        files[f"misc/anims/{sheet_name}.png"] = ("png", (sheet.rows(), sheet.w, sheet.h))
+        files[f"misc/anims/{sheet_name}.plist"] = ("text", text)
+    sheet, text = pack(icon_frames(data), "ALL_ICONS.png")
+    files["misc/icons/ALL_ICONS.png"] = ("png", (sheet.rows(), sheet.w, sheet.h))
+    files["misc/icons/ALL_ICONS.plist"] = ("text", text)
     digits = digit_atlas()
     files["GUI/BattleUI_num.png"] = ("png", (digits.rows(), digits.w, digits.h))
     return files
