@@ -62,10 +62,11 @@ private:
         return true;
     }
     void emit(MovementEventType type);
-    float dataFrame() const {
-        if (!data_ || runFrames_ <= 0) return 0;
-        return static_cast<float>(elapsed_ / runFrames_ * data_->frames);
+    static float frameOf(const SkeletonData::Animation* data, double elapsed, int runFrames) {
+        if (!data || runFrames <= 0) return 0;
+        return static_cast<float>(elapsed / runFrames * data->frames);
     }
+    float dataFrame() const { return frameOf(data_, elapsed_, runFrames_); }
 
     Armature& owner_;
     MovementEventCallback callback_;
