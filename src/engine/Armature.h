@@ -93,17 +93,18 @@ private:
     std::string skeletonName_;
     std::vector<RefPtr<Bone>> bones_;
     std::unordered_map<std::string, Bone*> boneByName_;
+    // The pose waiting to be placed, written by every frame's step, next to the animation's state.
+    mutable bool posePending_ = false;
+    bool pendingFromRun_ = false;
+    int pendingRunFrames_ = 0;
+    const SkeletonData::Animation* pendingAnimation_ = nullptr;
+    double pendingElapsed_ = 0;
+    float pendingFrame_ = 0;
     // Part of the figure itself: every frame's step reads it, one look-up fewer.
     mutable ArmatureAnimation animation_{*this};
     std::vector<SkeletonData::Pose> localPoses_;  // scratch, one per bone
     bool posedByAnimation_ = false;
     static inline bool poseOnDemand_ = false;
-    mutable bool posePending_ = false;
-    const SkeletonData::Animation* pendingAnimation_ = nullptr;
-    float pendingFrame_ = 0;
-    double pendingElapsed_ = 0;
-    int pendingRunFrames_ = 0;
-    bool pendingFromRun_ = false;
     int dressing_ = 0;
     bool sizeStale_ = false;
 };
