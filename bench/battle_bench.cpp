@@ -20,6 +20,7 @@
 #include "engine/FileUtils.h"
 #include "model/KV_MetaArmy.h"
 #include "model/KV_MetaSquad.h"
+#include "presentation/FigureSheets.h"
 #include "presentation/KVUtilsArmature.h"
 
 namespace {
@@ -30,6 +31,7 @@ void loadContent() {
     loaded = true;
     engine::FileUtils::instance().setDataRoot(KV_SOURCE_DIR "/data");
     Singleton<DataPool>::instance().prepareGameData();
+    KVUtils::LoadFigureSheets();  // the figures are dressed from these, as in the game
     g_isSoundOn = false;
 }
 

@@ -770,6 +770,12 @@ void KV_Actor::updateActor() {
     applyFigureScale();
 }
 
+int KV_Actor::syncAndUpdate() {
+    const int share = pendingMoves + FigureBusy();
+    updateActor();
+    return share;
+}
+
 void KV_Actor::onClickActorView() {
     BattleGlobal& global = BattleGlobal::instance();
     if (global.battleLayer) global.battleLayer->ShowBattleUnitData(Unit());

@@ -96,6 +96,9 @@ public:
     void CheckOffsetUnit();
     void SortOnAllY();
     void updateActor();
+    // The actor's share of the turn's synchronisation (moves under way, figure busy), taken before
+    // its upkeep of this frame, which then runs.
+    int syncAndUpdate();
     void onClickActorView();
     bool get_skeletonRaise() const { return skeletonRaise; }
     void set_skeletonRaise(bool raise);

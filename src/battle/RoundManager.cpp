@@ -118,10 +118,7 @@ int RoundManager::GetSynchronizationValue() {
     const bool outermost = !syncWalking;
     syncWalking = true;
     int sum = 0;
-    for (KV_Actor* actor : present) {
-        sum += actor->pendingMoves + actor->FigureBusy();
-        actor->updateActor();
-    }
+    for (KV_Actor* actor : present) sum += actor->syncAndUpdate();
     if (outermost) syncWalking = false;
     return sum;
 }

@@ -34,7 +34,6 @@ Armature* Armature::create(const std::string& skeletonName) {
 bool Armature::init() {
     setCascadeOpacityEnabled(true);
     setCascadeColorEnabled(true);
-    animation_ = std::make_unique<ArmatureAnimation>(*this);
     const auto& data = skeleton_->bones();
     bones_.reserve(data.size());
     for (const auto& b : data) {
@@ -72,12 +71,12 @@ void Armature::onEnter() {
 void Armature::update(float) {
     // Dozens of figures step every frame, nearly always in the middle of a run: that step is taken
     // here; the others, which may send events, in the animation.
-    ArmatureAnimation& a = *animation_;
+    ArmatureAnimation& a = animation_;
     if (!a.playing_) return;
     const uint64_t frame = Director::instance().getFrameCount();
     if (frame == a.startFrame_) return;
     if (a.stepWithinRun()) {
-        applyPose(a.data_, a.dataFrame());
+        applyRunPose(a.data_, a.elapsed_, a.runFrames_);
         return;
     }
     a.advance(frame);
@@ -92,7 +91,10 @@ void Armature::visit(Renderer& renderer, const AffineTransform& parentToWorld, u
 void Armature::flushPose() const {
     if (!posePending_) return;
     posePending_ = false;
-    const_cast<Armature*>(this)->placePose(pendingAnimation_, pendingFrame_);
+    const float frame =
+        pendingFromRun_ ? ArmatureAnimation::frameOf(pendingAnimation_, pendingElapsed_, pendingRunFrames_)
+                        : pendingFrame_;
+    const_cast<Armature*>(this)->placePose(pendingAnimation_, frame);
 }
 
 void Armature::placePose(const SkeletonData::Animation* animation, float dataFrame) {

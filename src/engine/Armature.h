@@ -30,7 +30,7 @@ public:
         flushPose();
         return bones_;
     }
-    ArmatureAnimation* getAnimation() const { return animation_.get(); }
+    ArmatureAnimation* getAnimation() const { return &animation_; }
 
     // Dressing many bones at once: between begin and end the figure's size is worked out once, when
     // the outermost dressing ends, instead of after every new display.
@@ -65,6 +65,20 @@ private:
         // Each pose is a whole placement of every bone, so only the last one matters.
         pendingAnimation_ = animation;
         pendingFrame_ = dataFrame;
+        pendingFromRun_ = false;
+        posePending_ = true;
+    }
+    // The pose of a run's progress: on demand, its data frame is worked out only if the pose is
+    // ever placed, since most mid-run poses are overtaken by the next frame's.
+    void applyRunPose(const SkeletonData::Animation* animation, double elapsed, int runFrames) {
+        if (!poseOnDemand_) {
+            applyPose(animation, ArmatureAnimation::frameOf(animation, elapsed, runFrames));
+            return;
+        }
+        pendingAnimation_ = animation;
+        pendingElapsed_ = elapsed;
+        pendingRunFrames_ = runFrames;
+        pendingFromRun_ = true;
         posePending_ = true;
     }
     void flushPose() const;
@@ -79,13 +93,18 @@ private:
     std::string skeletonName_;
     std::vector<RefPtr<Bone>> bones_;
     std::unordered_map<std::string, Bone*> boneByName_;
-    std::unique_ptr<ArmatureAnimation> animation_;
+    // The pose waiting to be placed, written by every frame's step, next to the animation's state.
+    mutable bool posePending_ = false;
+    bool pendingFromRun_ = false;
+    int pendingRunFrames_ = 0;
+    const SkeletonData::Animation* pendingAnimation_ = nullptr;
+    double pendingElapsed_ = 0;
+    float pendingFrame_ = 0;
+    // Part of the figure itself: every frame's step reads it, one look-up fewer.
+    mutable ArmatureAnimation animation_{*this};
     std::vector<SkeletonData::Pose> localPoses_;  // scratch, one per bone
     bool posedByAnimation_ = false;
     static inline bool poseOnDemand_ = false;
-    mutable bool posePending_ = false;
-    const SkeletonData::Animation* pendingAnimation_ = nullptr;
-    float pendingFrame_ = 0;
     int dressing_ = 0;
     bool sizeStale_ = false;
 };

@@ -62,25 +62,27 @@ private:
         return true;
     }
     void emit(MovementEventType type);
-    float dataFrame() const {
-        if (!data_ || runFrames_ <= 0) return 0;
-        return static_cast<float>(elapsed_ / runFrames_ * data_->frames);
+    static float frameOf(const SkeletonData::Animation* data, double elapsed, int runFrames) {
+        if (!data || runFrames <= 0) return 0;
+        return static_cast<float>(elapsed / runFrames * data->frames);
     }
+    float dataFrame() const { return frameOf(data_, elapsed_, runFrames_); }
 
     Armature& owner_;
+    // The state read and written by every frame's step first, together.
+    const SkeletonData::Animation* data_ = nullptr;  // null: a silent run
+    double elapsed_ = 0;
+    uint64_t startFrame_ = 0;
+    int runFrames_ = 0;
+    float speed_ = 1;
+    bool playing_ = false;
+    bool startSent_ = false;
+    bool loop_ = false;
+    bool complete_ = false;
+    bool emitting_ = false;
     MovementEventCallback callback_;
     std::string movement_;
     std::string emittedName_;  // the name handed to the call-back
-    bool emitting_ = false;
-    const SkeletonData::Animation* data_ = nullptr;  // null: a silent run
-    int runFrames_ = 0;
-    double elapsed_ = 0;
-    float speed_ = 1;
-    bool loop_ = false;
-    bool playing_ = false;
-    bool complete_ = false;
-    bool startSent_ = false;
-    uint64_t startFrame_ = 0;
     unsigned generation_ = 0;  // changes with every play and stop, so a call-back's play wins
 };
 

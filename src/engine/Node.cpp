@@ -23,6 +23,12 @@ unsigned nextArrival() {
 template <class Visit>
 void forEachInSnapshot(const std::vector<Node*>& children, Visit visit) {
     if (children.empty()) return;
+    if (children.size() == 1) {
+        // An only child (a bone's picture, most often) is its own snapshot.
+        RefPtr<Node> only(children.front());
+        visit(only.get());
+        return;
+    }
     static std::vector<Node*> stack;
     const std::size_t base = stack.size();
     for (Node* c : children) {

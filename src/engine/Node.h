@@ -151,8 +151,17 @@ private:
     void detachChild(Node* child, bool cleanup);
 
     mutable std::vector<Node*> children_;
-    mutable bool childrenDirty_ = false;
     Node* parent_ = nullptr;
+    // Every frame the updates and the actions read these for each of dozens of figures: they share
+    // the node's first cache line with its type and reference count.
+    // The scheduler's book of this node, valid while schedulerEpoch_ carries its stamp.
+    mutable uint32_t schedulerEpoch_ = 0;
+    mutable uint32_t scheduledTimers_ = 0;
+    mutable bool updateScheduled_ = false;
+    mutable bool schedulerPaused_ = false;
+    bool running_ = false;
+    bool paused_ = false;
+    mutable bool childrenDirty_ = false;
     Vec2 position_;
     Vec2 anchor_;
     Size contentSize_;
@@ -165,15 +174,8 @@ private:
     int zOrder_ = 0;
     unsigned arrival_ = 0;
     int tag_ = kInvalidTag;
-    std::string name_;
-    bool running_ = false;
-    bool paused_ = false;
     std::size_t runningActions_ = 0;
-    // The scheduler's book of this node, valid while schedulerEpoch_ carries its stamp.
-    mutable uint32_t schedulerEpoch_ = 0;
-    mutable uint32_t scheduledTimers_ = 0;
-    mutable bool updateScheduled_ = false;
-    mutable bool schedulerPaused_ = false;
+    std::string name_;
 };
 
 }  // namespace engine

@@ -256,6 +256,44 @@ TEST_F(ArmatureTest, KeysMoveBonesOverTheTweenAndASilentPlayPutsThemBackAtRest) 
     EXPECT_NEAR(head->getPositionX(), 0, 1e-4);
 }
 
+// A headless battle places bones only when someone looks at them: what it then finds must be the
+// pose the figure would show had every frame placed it, also at uneven speeds and after a new play.
+TEST_F(ArmatureTest, BonesPlacedOnDemandStandWhereEveryFramePlacesThem) {
+    struct Restore {
+        ~Restore() { Armature::setPoseOnDemand(false); }
+    } restore;
+    struct Case {
+        float speed;
+        int steps;
+    };
+    const Case cases[] = {{1, 10}, {1, 19}, {0.5f, 7}, {0.3f, 13}, {2, 5}, {1.5f, 3}};
+    for (const Case& c : cases) {
+        float headX[2] = {-1, -1}, afterIdle[2] = {-1, -1};
+        for (int onDemand = 0; onDemand < 2; ++onDemand) {
+            Armature::setPoseOnDemand(onDemand == 1);
+            Armature* a = figure();
+            a->getAnimation()->setSpeedScale(c.speed);
+            a->getAnimation()->play("ATTACK", 20, 0);
+            step(c.steps);
+            headX[onDemand] = a->getBone("head")->getPositionX();
+            a->getAnimation()->play("IDLE", 20, 1);
+            step(1);
+            afterIdle[onDemand] = a->getBone("head")->getPositionX();
+            a->removeFromParent();
+        }
+        EXPECT_FLOAT_EQ(headX[1], headX[0]) << c.speed << " x " << c.steps;
+        EXPECT_GT(headX[1], 0) << c.speed << " x " << c.steps;  // the head has left its rest
+        EXPECT_FLOAT_EQ(afterIdle[0], 0);
+        EXPECT_FLOAT_EQ(afterIdle[1], 0);
+    }
+    // Ten of the run's twenty frames: half of the head's way.
+    Armature::setPoseOnDemand(true);
+    Armature* a = figure();
+    a->getAnimation()->play("ATTACK", 20, 0);
+    step(10);
+    EXPECT_NEAR(a->getBone("head")->getPositionX(), 5, 1e-4);
+}
+
 TEST_F(ArmatureTest, ChangeDisplayReplacesDisplayZero) {
     SpriteFrame* body = SpriteFrame::create("ASSET_ALL.png", Rect(0, 0, 20, 20));
     SpriteFrame* helmet = SpriteFrame::create("ASSET_ALL.png", Rect(20, 0, 20, 10));
