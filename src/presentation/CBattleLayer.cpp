@@ -195,8 +195,8 @@ void CBattleLayer::Update(float dt) {
 std::string CBattleLayer::ClockText(int turnCount) {
     auto twoDigits = [](int v) {
         char text[16];
-        std::snprintf(text, sizeof text, "%d", v);
-        return v <= 9 ? "0" + std::string(text) : std::string(text);
+        std::snprintf(text, sizeof text, v <= 9 ? "0%d" : "%d", v);
+        return std::string(text);
     };
     const std::string minutes = twoDigits(turnCount / 60), seconds = twoDigits(turnCount % 60);
     return minutes + ":" + seconds;
