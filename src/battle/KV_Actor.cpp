@@ -21,6 +21,7 @@
 #include "definitions/ModelProjectileEffectEnum.h"
 #include "definitions/ModelStatsEnum.h"
 #include "effects/EffectChanges.h"
+#include "effects/EffectPlayer.h"
 #include "effects/SpecialEffectManager.h"
 #include "effects/TimedEffect.h"
 #include "effects/TimedEffectEnum.h"
@@ -785,23 +786,8 @@ void KV_Actor::onClickActorView() {
 
 void KV_Actor::playEffectAt(const std::string& animation, engine::Vec2 position, engine::Vec2 anchor,
                             float scale, int zOrder, float seconds, bool mirror, engine::Node* parent) {
-    if (!parent) parent = displayLayer;
-    if (!parent || animation.empty() || animation == "-") return;
-    engine::Sprite* sprite = engine::Sprite::create();
-    sprite->setAnchorPoint(anchor);
-    sprite->setScale(scale);
-    if (mirror) sprite->setScaleX(-scale);
-    sprite->setPosition(position);
-    parent->addChild(sprite, zOrder);
-    const float d = BattleGlobal::instance().Duration(seconds);
-    engine::FiniteTimeAction* show = nullptr;
-    if (engine::Animation* a = engine::AnimationCache::instance().animationByName(animation))
-        show = engine::Animate::create(a, d);
-    else
-        show = engine::DelayTime::create(d);
-    engine::RefPtr<engine::Sprite> keep(sprite);
-    sprite->runAction(
-        engine::Sequence::create({show, engine::CallFunc::create([keep] { keep->removeFromParent(); })}));
+    EffectPlayer::Play(animation, parent ? parent : displayLayer, position, anchor, scale, zOrder, seconds,
+                       mirror);
 }
 
 void KV_Actor::playAttackSoundA() const {
