@@ -38,9 +38,18 @@ protected:
     // The pixel covering the design point (x + 0.5, y + 0.5) of a 1136 x 640 frame, y counted up.
     Color4B at(int x, int y) const { return view.pixelAt(x, 639 - y); }
     void draw() { view.draw(*scene); }
+    struct Probe {
+        int x, y;
+        Color4B colour;
+    };
+    void expectPixels(std::initializer_list<Probe> probes) const {
+        for (const Probe& p : probes) EXPECT_EQ(at(p.x, p.y), p.colour) << "at " << p.x << "," << p.y;
+    }
     Sprite* sprite(const std::string& picture, Vec2 position, Vec2 anchor, Node* parent = nullptr,
                    int z = 0) {
-        Sprite* s = Sprite::create(picture);
+        return place(Sprite::create(picture), position, anchor, parent, z);
+    }
+    Sprite* place(Sprite* s, Vec2 position, Vec2 anchor, Node* parent = nullptr, int z = 0) {
         s->setPosition(position);
         s->setAnchorPoint(anchor);
         (parent ? parent : scene)->addChild(s, z);
@@ -84,12 +93,14 @@ TEST_F(SdlDrawingTest, NegativeScaleXMirrorsAboutTheAnchor) {
     s->setScaleX(-2);
     draw();
     // Twice as wide, blue now on the left, still centred on (200, 100).
-    EXPECT_EQ(at(192, 100), kBluePx);
-    EXPECT_EQ(at(199, 100), kBluePx);
-    EXPECT_EQ(at(200, 100), kRedPx);
-    EXPECT_EQ(at(207, 100), kRedPx);
-    EXPECT_EQ(at(191, 100), kBlack);
-    EXPECT_EQ(at(208, 100), kBlack);
+    expectPixels({
+        {192, 100, kBluePx},
+        {199, 100, kBluePx},
+        {200, 100, kRedPx},
+        {207, 100, kRedPx},
+        {191, 100, kBlack},
+        {208, 100, kBlack},
+    });
 }
 
 TEST_F(SdlDrawingTest, RotationTurnsClockwiseAboutTheAnchor) {
@@ -98,10 +109,12 @@ TEST_F(SdlDrawingTest, RotationTurnsClockwiseAboutTheAnchor) {
     Sprite* s = sprite("bar.png", {300, 300}, {0, 0.5f});
     s->setRotation(90);
     draw();
-    EXPECT_EQ(at(300, 290), kGreenPx);
-    EXPECT_EQ(at(300, 282), kGreenPx);
-    EXPECT_EQ(at(310, 300), kBlack);
-    EXPECT_EQ(at(300, 305), kBlack);
+    expectPixels({
+        {300, 290, kGreenPx},
+        {300, 282, kGreenPx},
+        {310, 300, kBlack},
+        {300, 305, kBlack},
+    });
 }
 
 TEST_F(SdlDrawingTest, HigherZAndLaterArrivalsAreDrawnOver) {
@@ -118,13 +131,15 @@ TEST_F(SdlDrawingTest, HigherZAndLaterArrivalsAreDrawnOver) {
     sprite("blue.png", {5, 0}, {0, 0}, parent, -1);
     sprite("green.png", {0, 5}, {0, 0}, parent, 0);
     draw();
-    EXPECT_EQ(at(57, 52), kBluePx);
-    EXPECT_EQ(at(52, 52), kRedPx);
-    EXPECT_EQ(at(157, 52), kGreenPx);
-    EXPECT_EQ(at(162, 52), kBluePx);
-    EXPECT_EQ(at(257, 52), kRedPx);    // parent over its z -1 child
-    EXPECT_EQ(at(262, 52), kBluePx);   // the child where the parent is not
-    EXPECT_EQ(at(252, 57), kGreenPx);  // z 0 child over its parent
+    expectPixels({
+        {57, 52, kBluePx},
+        {52, 52, kRedPx},
+        {157, 52, kGreenPx},
+        {162, 52, kBluePx},
+        {257, 52, kRedPx},    // parent over its z -1 child
+        {262, 52, kBluePx},   // the child where the parent is not
+        {252, 57, kGreenPx},  // z 0 child over its parent
+    });
 }
 
 TEST_F(SdlDrawingTest, HiddenNodesAndTheirChildrenAreNotDrawn) {
@@ -134,9 +149,11 @@ TEST_F(SdlDrawingTest, HiddenNodesAndTheirChildrenAreNotDrawn) {
     sprite("red.png", {200, 50}, {0, 0});
     parent->setVisible(false);
     draw();
-    EXPECT_EQ(at(55, 55), kBlack);
-    EXPECT_EQ(at(85, 55), kBlack);
-    EXPECT_EQ(at(205, 55), kRedPx);
+    expectPixels({
+        {55, 55, kBlack},
+        {85, 55, kBlack},
+        {205, 55, kRedPx},
+    });
 }
 
 TEST_F(SdlDrawingTest, OpacityAndColourBlendAndCascade) {
@@ -154,10 +171,12 @@ TEST_F(SdlDrawingTest, OpacityAndColourBlendAndCascade) {
     sprite("white.png", {20, 20}, {0, 0}, parent);
     draw();
     EXPECT_NEAR(at(55, 55).r, 128, 1);
-    EXPECT_EQ(at(105, 55), kRedPx);
-    EXPECT_EQ(at(155, 55), kBlack);
-    EXPECT_EQ(at(155, 75), kBlack);
-    EXPECT_EQ(at(175, 75), (Color4B{255, 255, 255, 255}));
+    expectPixels({
+        {105, 55, kRedPx},
+        {155, 55, kBlack},
+        {155, 75, kBlack},
+        {175, 75, {255, 255, 255, 255}},
+    });
 }
 
 TEST_F(SdlDrawingTest, AColourLayerFillsItsSizeWithItsColourAndOpacity) {
@@ -172,9 +191,11 @@ TEST_F(SdlDrawingTest, AColourLayerFillsItsSizeWithItsColourAndOpacity) {
     const Color4B mixed = at(40, 30);
     EXPECT_NEAR(mixed.r, 127, 1);
     EXPECT_NEAR(mixed.b, 128, 1);
-    EXPECT_EQ(at(85, 30), kRedPx);  // right of the blue layer's 50 points
-    EXPECT_EQ(at(40, 60), kRedPx);  // above its 40 points
-    EXPECT_EQ(at(115, 15), kBlack);
+    expectPixels({
+        {85, 30, kRedPx},  // right of the blue layer's 50 points
+        {40, 60, kRedPx},  // above its 40 points
+        {115, 15, kBlack},
+    });
 }
 
 TEST_F(SdlDrawingTest, ALabelDrawsGlyphPixelsInItsColourInsideItsBox) {
@@ -218,10 +239,7 @@ TEST_F(SdlDrawingTest, SheetFramesDrawUprightRotatedAndTrimmed) {
     ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile("sheet.plist"));
     for (const char* name : {"up", "turned"}) {
         scene->removeAllChildren();
-        Sprite* s = Sprite::createWithSpriteFrameName(name);
-        s->setAnchorPoint({0, 0});
-        s->setPosition(100, 100);
-        scene->addChild(s);
+        place(Sprite::createWithSpriteFrameName(name), {100, 100}, {0, 0});
         draw();
         SCOPED_TRACE(name);
         for (int x = 100; x < 103; ++x) {
@@ -232,16 +250,15 @@ TEST_F(SdlDrawingTest, SheetFramesDrawUprightRotatedAndTrimmed) {
         EXPECT_EQ(at(100, 102), kBlack);
     }
     scene->removeAllChildren();
-    Sprite* s = Sprite::createWithSpriteFrameName("trimmed");
-    s->setAnchorPoint({0, 0});
-    s->setPosition(100, 100);
-    scene->addChild(s);
+    place(Sprite::createWithSpriteFrameName("trimmed"), {100, 100}, {0, 0});
     draw();
     // Original 7 x 4, trimmed 3 x 2 centred at (3.5, 2) then 1 right: x 3..6, y 1..3.
-    EXPECT_EQ(at(103, 102), kRedPx);
-    EXPECT_EQ(at(105, 101), kBluePx);
-    EXPECT_EQ(at(102, 101), kBlack);
-    EXPECT_EQ(at(106, 101), kBlack);
+    expectPixels({
+        {103, 102, kRedPx},
+        {105, 101, kBluePx},
+        {102, 101, kBlack},
+        {106, 101, kBlack},
+    });
 }
 
 TEST_F(SdlDrawingTest, AnArmatureDrawsEachBoneDisplayByTheBoneTransform) {
@@ -264,12 +281,14 @@ TEST_F(SdlDrawingTest, AnArmatureDrawsEachBoneDisplayByTheBoneTransform) {
     batch->addChild(figure);
     draw();
     // Displays are centred on their bones: body at (340, 230), hand at (340, 210).
-    EXPECT_EQ(at(338, 228), kRedPx);
-    EXPECT_EQ(at(341, 231), kRedPx);
-    EXPECT_EQ(at(338, 208), kRedPx);
-    EXPECT_EQ(at(341, 211), kRedPx);
-    EXPECT_EQ(at(340, 220), kBlack);
-    EXPECT_EQ(at(342, 228), kBlack);
+    expectPixels({
+        {338, 228, kRedPx},
+        {341, 231, kRedPx},
+        {338, 208, kRedPx},
+        {341, 211, kRedPx},
+        {340, 220, kBlack},
+        {342, 228, kBlack},
+    });
     // Mirrored figures put their bones on the other side of the armature's point.
     figure->setScaleX(-1);
     draw();

@@ -336,15 +336,21 @@ def fixed_pictures() -> dict[str, Picture]:
 
 # What the data names.
 
-def equipment_frames(data: Path) -> dict[str, Picture]:
+def equipment_records(data: Path) -> list[tuple[int, int, int, int]]:
+    """(ident, kind, genre, picture) of every equipment whose record is complete."""
     with open(data / "config" / "PrepareData.plist", "rb") as f:
         definitions = plistlib.load(f)
-    frames: dict[str, Picture] = {}
+    records = []
     for record in definitions["ModelEquipementEnum"]["equipments"]:
         fields = record.get("gatherInfo", "").split("#")
-        if len(fields) < 37:
-            continue
-        kind, genre, picture = int(fields[2] or 0), int(fields[3] or 0), int(fields[36] or 0)
+        if len(fields) >= 37:
+            records.append(tuple(int(fields[i] or 0) for i in (0, 2, 3, 36)))
+    return records
+
+
+def equipment_frames(records: list[tuple[int, int, int, int]]) -> dict[str, Picture]:
+    frames: dict[str, Picture] = {}
+    for _, kind, genre, picture in records:
         if picture < 1:
             continue
         if kind == TYPE_CREATURE and genre not in ARTILLERY_GENRES:
@@ -968,15 +974,9 @@ def equipment_icon(kind: int, genre: int, picture: int) -> Picture:
     return icon
 
 
-def icon_frames(data: Path) -> dict[str, Picture]:
-    with open(data / "config" / "PrepareData.plist", "rb") as f:
-        definitions = plistlib.load(f)
+def icon_frames(records: list[tuple[int, int, int, int]]) -> dict[str, Picture]:
     frames: dict[str, Picture] = {}
-    for record in definitions["ModelEquipementEnum"]["equipments"]:
-        fields = record.get("gatherInfo", "").split("#")
-        if len(fields) < 37:
-            continue
-        ident, kind, genre, picture = (int(fields[i] or 0) for i in (0, 2, 3, 36))
+    for ident, kind, genre, picture in records:
         for number in (ident, picture):
             if number > 0:
                 frames.setdefault(f"{number}.png", equipment_icon(kind, genre, max(picture, 1)))
@@ -988,7 +988,8 @@ def icon_frames(data: Path) -> dict[str, Picture]:
 
 def outputs(data: Path) -> dict[str, tuple[str, object]]:
     """Every file this writes, by data-relative name: ("png", (rows, w, h)) or ("text", bytes)."""
-    figure = equipment_frames(data)
+    equipments = equipment_records(data)
+    figure = equipment_frames(equipments)
     figure.update(fixed_pictures())
     sketches: dict[str, Picture] = {}
     for name in sorted(skeleton_displays(data)):
@@ -996,24 +997,22 @@ def outputs(data: Path) -> dict[str, tuple[str, object]]:
             continue
         (sketches if name.startswith("sketch") else figure)[name] = display_picture(name)
     files: dict[str, tuple[str, object]] = {}
-    for sheet_name, frames in (("ASSET_ALL", figure), ("SKETCH_ALL", sketches)):
+
+    def add_sheet(folder: str, sheet_name: str, frames: dict[str, Picture]) -> None:
         sheet, text = pack(frames, f"{sheet_name}.png")
-        files[f"misc/bones/{sheet_name}.png"] = ("png", (sheet.rows(), sheet.w, sheet.h))
-        files[f"misc/bones/{sheet_name}.plist"] = ("text", text)
+        files[f"{folder}/{sheet_name}.png"] = ("png", (sheet.rows(), sheet.w, sheet.h))
+        files[f"{folder}/{sheet_name}.plist"] = ("text", text)
+
+    add_sheet("misc/bones", "ASSET_ALL", figure)
+    add_sheet("misc/bones", "SKETCH_ALL", sketches)
     for n in range(1, 7):
         files[f"misc/btlbg/b{n}.png"] = ("png", background(n))
     icons = {f"CreateSoldierUI/AttributeIcon/attr_icon_{i + 1}.png": attribute_icon(i) for i in range(10)}
-    for sheet_name, frames in (("BattleUI", battle_ui_frames()), ("AttributeIcon", icons)):
-        sheet, text = pack(frames, f"{sheet_name}.png")
-        files[f"GUI/{sheet_name}.png"] = ("png", (sheet.rows(), sheet.w, sheet.h))
-        files[f"GUI/{sheet_name}.plist"] = ("text", text)
+    add_sheet("GUI", "BattleUI", battle_ui_frames())
+    add_sheet("GUI", "AttributeIcon", icons)
     for sheet_name, frames in fx_sheets(data).items():
-        sheet, text = pack(frames, f"{sheet_name}.png")
-        files[f"misc/anims/{sheet_name}.png"] = ("png", (sheet.rows(), sheet.w, sheet.h))
-        files[f"misc/anims/{sheet_name}.plist"] = ("text", text)
-    sheet, text = pack(icon_frames(data), "ALL_ICONS.png")
-    files["misc/icons/ALL_ICONS.png"] = ("png", (sheet.rows(), sheet.w, sheet.h))
-    files["misc/icons/ALL_ICONS.plist"] = ("text", text)
+        add_sheet("misc/anims", sheet_name, frames)
+    add_sheet("misc/icons", "ALL_ICONS", icon_frames(equipments))
     digits = digit_atlas()
     files["GUI/BattleUI_num.png"] = ("png", (digits.rows(), digits.w, digits.h))
     return files

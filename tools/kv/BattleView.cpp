@@ -20,7 +20,6 @@
 #include "battle/RoundManager.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/sdl/OffscreenView.h"
 #include "engine/sdl/SdlWindow.h"
 #include "presentation/CBattleDisplayLayer.h"
@@ -172,6 +171,12 @@ bool fail(std::string* error, const std::string& text) {
     return false;
 }
 
+bool savePicture(engine::OffscreenView& view, const std::string& file, std::string* error) {
+    std::string why;
+    if (view.savePng(file, &why)) return true;
+    return fail(error, "cannot write " + file + (why.empty() ? "" : ": " + why));
+}
+
 }  // namespace
 
 bool writeBattlePng(const BattleSetup& setup, long seed, const std::string& file, int atTurn,
@@ -186,9 +191,7 @@ bool writeBattlePng(const BattleSetup& setup, long seed, const std::string& file
     };
     while (!reached() && !battle.Decided() && !battle.OutOfFrames()) battle.Step();
     view.draw(*battle.scene);
-    std::string why;
-    if (!view.savePng(file, &why))
-        return fail(error, "cannot write " + file + (why.empty() ? "" : ": " + why));
+    if (!savePicture(view, file, error)) return false;
     if (outcome) {
         battle.RunToEnd();
         *outcome = battle.Outcome();
@@ -212,10 +215,7 @@ bool writeBattleFrames(const BattleSetup& setup, long seed, const std::string& d
         view.draw(*battle.scene);
         char name[32];
         std::snprintf(name, sizeof name, "frame_%06d.png", ++written);
-        const std::string path = (std::filesystem::path(dir) / name).string();
-        std::string why;
-        if (!view.savePng(path, &why))
-            return fail(error, "cannot write " + path + (why.empty() ? "" : ": " + why));
+        if (!savePicture(view, (std::filesystem::path(dir) / name).string(), error)) return false;
     }
     if (outcome) *outcome = battle.Outcome();
     return true;

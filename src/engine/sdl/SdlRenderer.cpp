@@ -99,6 +99,15 @@ AffineTransform toParent(const Node& node) {
     return {sx, 0, 0, sy, p.x - sx * a.x * s.width, p.y - sy * a.y * s.height};
 }
 
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i)
+        if (i == text.size() || text[i] == '\n')
+            lines.push_back(text.substr(start, i - start)), start = i + 1;
+    return lines;
+}
+
 bool drawable(const SpriteFrame& frame) {
     const Rect r = frame.getRect();
     const Size o = frame.getOriginalSize();
@@ -246,14 +255,11 @@ void SdlRenderer::drawSprite(const Sprite& sprite, const AffineTransform& toWorl
     canvas_.drawImage(*pixels, src, view_.concat(toWorld).concat(place), color, opacity);
 }
 
-void SdlRenderer::drawText(const std::string& text, const std::string& font, float size, Size box, int hAlign,
-                           int vAlign, const AffineTransform& toWorld, uint8_t opacity, Color3B color) {
-    if (text.empty() || size <= 0) return;
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i)
-        if (i == text.size() || text[i] == '\n')
-            lines.push_back(text.substr(start, i - start)), start = i + 1;
+void SdlRenderer::drawText(const std::vector<std::string>& lines, const std::string& font, float size,
+                           Size box, int hAlign, int vAlign, const AffineTransform& toWorld, uint8_t opacity,
+                           Color3B color) {
+    // No text at all draws nothing; empty lines among others still take their room.
+    if (lines.empty() || (lines.size() == 1 && lines[0].empty()) || size <= 0) return;
     const int px = std::max(1, int(std::lround(size)));
     const float lineHeight = size;
     const float total = lineHeight * float(lines.size());
@@ -292,17 +298,14 @@ void SdlRenderer::drawOwn(Node& node, Kind kind, const AffineTransform& toWorld,
             return;
         case Kind::Label: {
             const auto& label = static_cast<const Label&>(node);
-            std::string joined;
-            for (std::size_t i = 0; i < label.getLines().size(); ++i)
-                joined += (i ? "\n" : "") + label.getLines()[i];
-            drawText(joined, label.getFontName(), label.getFontSize(), size,
+            drawText(label.getLines(), label.getFontName(), label.getFontSize(), size,
                      static_cast<int>(label.getHorizontalAlignment()),
                      static_cast<int>(label.getVerticalAlignment()), toWorld, opacity, color);
             return;
         }
         case Kind::Text: {
             const auto& text = static_cast<const Text&>(node);
-            drawText(text.getString(), text.getFontName(), text.getFontSize(), size,
+            drawText(linesOf(text.getString()), text.getFontName(), text.getFontSize(), size,
                      static_cast<int>(text.getTextHorizontalAlignment()),
                      static_cast<int>(text.getTextVerticalAlignment()), toWorld, opacity, color);
             return;
@@ -311,8 +314,8 @@ void SdlRenderer::drawOwn(Node& node, Kind kind, const AffineTransform& toWorld,
             const auto& button = static_cast<const Button&>(node);
             drawNamedPicture(button.getCurrentTexture(), toWorld, whole, opacity, color);
             if (!button.getTitleText().empty())
-                drawText(button.getTitleText(), button.getTitleFontName(), button.getTitleFontSize(), size, 1,
-                         1, toWorld, opacity, mul(button.getTitleColor(), color));
+                drawText(linesOf(button.getTitleText()), button.getTitleFontName(), button.getTitleFontSize(),
+                         size, 1, 1, toWorld, opacity, mul(button.getTitleColor(), color));
             return;
         }
         case Kind::ImageView:

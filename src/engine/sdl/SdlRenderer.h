@@ -61,8 +61,8 @@ private:
     Kind kindOf(const Node& node);
     void drawOwn(Node& node, Kind kind, const AffineTransform& toWorld, uint8_t opacity, Color3B color);
     void drawSprite(const Sprite& sprite, const AffineTransform& toWorld, uint8_t opacity, Color3B color);
-    void drawText(const std::string& text, const std::string& font, float size, Size box, int hAlign,
-                  int vAlign, const AffineTransform& toWorld, uint8_t opacity, Color3B color);
+    void drawText(const std::vector<std::string>& lines, const std::string& font, float size, Size box,
+                  int hAlign, int vAlign, const AffineTransform& toWorld, uint8_t opacity, Color3B color);
     void drawTransition(TransitionScene& transition);
     PixelRect pixelBounds(const AffineTransform& toWorld, Size size) const;
 
