@@ -81,11 +81,9 @@ engine::PlistValue ArmyScripts::getOthersArmyInfo(const ScriptRequest& r) {
     if (!other || !army) return Answers::error(Answers::kMalformed);
     auto lock = ctx_.db.lock();
     // Only the armies of a friend, or of the arena opponent just matched, are shown to a player.
-    Statement friendQ = ctx_.db.prepare("SELECT 1 FROM friends WHERE user_id = ?1 AND friend_id = ?2");
-    friendQ.bind(1, r.userId).bind(2, *other);
     Statement opponentQ = ctx_.db.prepare("SELECT 1 FROM players WHERE user_id = ?1 AND last_opponent = ?2");
     opponentQ.bind(1, r.userId).bind(2, *other);
-    if (!friendQ.step() && !opponentQ.step())
+    if (!PlayerStore::areFriends(ctx_.db, r.userId, *other) && !opponentQ.step())
         return Answers::error("You can only see the armies of your friends.");
     engine::PlistValue d = Answers::empty();
     Answers::put(d, "army_info", ArmyStore::encode(ctx_.db, ctx_.equipment, *other, *army));

@@ -17,10 +17,6 @@ bool stageExists(const CampaignCatalog& c, int actId, int process) {
     return c.stage(actId, process) != nullptr;
 }
 
-std::string shownName(const std::string& nick, int userId) {
-    return nick.empty() ? "Player " + std::to_string(userId) : nick;
-}
-
 }  // namespace
 
 void CampaignScripts::addTo(ScriptTable& table) {
@@ -175,7 +171,7 @@ engine::PlistValue CampaignScripts::matchingPvp(const ScriptRequest& r) {
     Statement remember = ctx_.db.prepare("UPDATE players SET last_opponent = ?2 WHERE user_id = ?1");
     if (!remember.bind(1, r.userId).bind(2, opponent).run()) return Answers::error(Answers::kStorage);
     engine::PlistValue d = Answers::empty();
-    Answers::put(d, "nick_name", shownName(nick, opponent));
+    Answers::put(d, "nick_name", PlayerStore::shownName(nick, opponent));
     Answers::put(d, "arena_level", level);
     Answers::put(d, "armyInfo", ArmyStore::encode(ctx_.db, ctx_.equipment, opponent, ArmyStore::kArmyCount));
     Answers::put(d, "player_id", opponent);
@@ -192,9 +188,8 @@ engine::PlistValue CampaignScripts::reportPvpResult(const ScriptRequest& r) {
     auto lock = ctx_.db.lock();
     if (*type == 2) {
         // A friend fight is for fun: it must be a friend, and it changes no record.
-        Statement f = ctx_.db.prepare("SELECT 1 FROM friends WHERE user_id = ?1 AND friend_id = ?2");
-        f.bind(1, r.userId).bind(2, *enemy);
-        if (!f.step()) return Answers::error("This player is not your friend.");
+        if (!PlayerStore::areFriends(ctx_.db, r.userId, *enemy))
+            return Answers::error("This player is not your friend.");
         return Answers::empty();
     }
     Statement q =

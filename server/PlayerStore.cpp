@@ -113,4 +113,14 @@ std::optional<int> PlayerStore::userIdOfNick(Database& db, const std::string& ni
     return static_cast<int>(q.integer(0));
 }
 
+std::string PlayerStore::shownName(const std::string& nickName, std::int64_t userId) {
+    return nickName.empty() ? "Player " + std::to_string(userId) : nickName;
+}
+
+bool PlayerStore::areFriends(Database& db, int userId, int otherId) {
+    Statement q = db.prepare("SELECT 1 FROM friends WHERE user_id = ?1 AND friend_id = ?2");
+    q.bind(1, userId).bind(2, otherId);
+    return q.step();
+}
+
 }  // namespace server

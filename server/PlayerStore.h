@@ -43,6 +43,10 @@ public:
     static bool sendMail(Database& db, int toId, int fromId, const std::string& fromName,
                          const std::string& text, std::int64_t now);
     static std::optional<int> userIdOfNick(Database& db, const std::string& nickName);
+    // The name other players see: the nick, or "Player <id>" for a player who has chosen none.
+    static std::string shownName(const std::string& nickName, std::int64_t userId);
+    // Whether otherId is on userId's friend list.
+    static bool areFriends(Database& db, int userId, int otherId);
 };
 
 }  // namespace server

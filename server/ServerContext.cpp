@@ -10,19 +10,24 @@ namespace server {
 
 namespace {
 
+bool readFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    if (!in || !(s << in.rdbuf())) return false;
+    text = s.str();
+    return true;
+}
+
 // The settings file at path, or the built-in text when no path is given.
 bool settingsText(const std::string& path, const char* fallback, std::string& text, std::string* error) {
     if (path.empty()) {
         text = fallback;
         return true;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    if (!in || !(s << in.rdbuf())) {
+    if (!readFile(path, text)) {
         if (error) *error = "cannot read " + path;
         return false;
     }
-    text = s.str();
     if (text.size() > 1024 * 1024) {
         if (error) *error = path + " is too large for a settings file";
         return false;
@@ -48,14 +53,13 @@ bool ServerContext::open(std::string* error) {
         if (error) *error = "the cryptography library cannot start";
         return false;
     }
-    std::ifstream in(config.definitionsPath, std::ios::binary);
-    std::ostringstream s;
-    if (!in || !(s << in.rdbuf())) {
+    std::string text;
+    if (!readFile(config.definitionsPath, text)) {
         if (error) *error = "cannot read the definition file " + config.definitionsPath;
         return false;
     }
     std::string why;
-    engine::PlistValue definitions = engine::PlistReader::parse(s.str(), &why, config.definitionsPath);
+    engine::PlistValue definitions = engine::PlistReader::parse(text, &why, config.definitionsPath);
     equipment.load(definitions);
     campaign.load(definitions);
     if (equipment.size() == 0) {

@@ -8,16 +8,6 @@ namespace server {
 
 namespace {
 
-std::string shownName(const std::string& nick, std::int64_t userId) {
-    return nick.empty() ? "Player " + std::to_string(userId) : nick;
-}
-
-bool areFriends(Database& db, int a, int b) {
-    Statement q = db.prepare("SELECT 1 FROM friends WHERE user_id = ?1 AND friend_id = ?2");
-    q.bind(1, a).bind(2, b);
-    return q.step();
-}
-
 int friendCount(Database& db, int userId) {
     Statement q = db.prepare("SELECT COUNT(*) FROM friends WHERE user_id = ?1");
     q.bind(1, userId);
@@ -32,7 +22,7 @@ engine::PlistValue people(Database& db, const char* sql, int userId) {
     while (q.step()) {
         engine::PlistValue e = Answers::empty();
         Answers::put(e, "user_id", q.integer(0));
-        Answers::put(e, "nick_name", shownName(q.text(1), q.integer(0)));
+        Answers::put(e, "nick_name", PlayerStore::shownName(q.text(1), q.integer(0)));
         list.append(std::move(e));
     }
     return list;
@@ -80,7 +70,7 @@ engine::PlistValue SocialScripts::appendFriend(const ScriptRequest& r) {
     std::optional<int> other = PlayerStore::userIdOfNick(ctx_.db, *nick);
     if (!other) return Answers::error("There is no player of that name.");
     if (*other == r.userId) return Answers::error("You cannot invite yourself.");
-    if (areFriends(ctx_.db, r.userId, *other)) return Answers::error("You are friends already.");
+    if (PlayerStore::areFriends(ctx_.db, r.userId, *other)) return Answers::error("You are friends already.");
     if (friendCount(ctx_.db, r.userId) >= kMaxFriends) return Answers::error("Your friend list is full.");
     Statement q = ctx_.db.prepare(
         "INSERT INTO friend_requests(from_id, to_id, sent_at) VALUES(?1, ?2, ?3) ON CONFLICT DO NOTHING");
@@ -109,7 +99,7 @@ engine::PlistValue SocialScripts::agreeFriendRequest(const ScriptRequest& r) {
         // An invitation answered the other way round is answered too.
         Statement mirror = ctx_.db.prepare("DELETE FROM friend_requests WHERE from_id = ?1 AND to_id = ?2");
         std::optional<Player> me = PlayerStore::load(ctx_.db, r.userId);
-        std::string name = shownName(me ? me->nickName : std::string(), r.userId);
+        std::string name = PlayerStore::shownName(me ? me->nickName : std::string(), r.userId);
         if (!mirror.bind(1, r.userId).bind(2, *other).run() ||
             !PlayerStore::sendMail(ctx_.db, *other, r.userId, name, name + " accepted your invitation.",
                                    r.now))

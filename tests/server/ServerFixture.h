@@ -3,7 +3,6 @@
 // folder, with a clock the test moves. Requests travel as real HTTP posts.
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <sodium.h>
 #include <unistd.h>
 
 #include <array>
@@ -14,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "StartLocalServers.h"
 #include "engine/PlistReader.h"
 #include "engine/PlistValue.h"
 #include "server/LocalServers.h"
@@ -35,11 +35,7 @@ protected:
     }
 
     server::ServerConfig config() {
-        server::ServerConfig c;
-        c.databasePath = dir_ + "/state.db";
-        c.definitionsPath = std::string(KV_SOURCE_DIR) + "/data/config/PrepareData.plist";
-        c.pwhashOpsLimit = crypto_pwhash_OPSLIMIT_MIN;
-        c.pwhashMemLimit = crypto_pwhash_MEMLIMIT_MIN;
+        server::ServerConfig c = testServerConfig(dir_ + "/state.db");
         c.workerThreads = 8;
         c.paymentSecret = "channel-notice";
         c.clock = [this] { return now_.load(); };

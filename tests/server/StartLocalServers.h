@@ -8,14 +8,20 @@
 
 #include "server/LocalServers.h"
 
-// The running servers, or null with the reason in *error.
-inline std::unique_ptr<server::LocalServers> startLocalServers(const std::string& folder,
-                                                               std::string* error) {
+// Settings over the shipped definitions and the given database file, hashing at the lowest cost.
+inline server::ServerConfig testServerConfig(const std::string& databasePath) {
     server::ServerConfig c;
-    c.databasePath = folder + "/servers.db";
+    c.databasePath = databasePath;
     c.definitionsPath = std::string(KV_SOURCE_DIR) + "/data/config/PrepareData.plist";
     c.pwhashOpsLimit = crypto_pwhash_OPSLIMIT_MIN;
     c.pwhashMemLimit = crypto_pwhash_MEMLIMIT_MIN;
+    return c;
+}
+
+// The running servers, or null with the reason in *error.
+inline std::unique_ptr<server::LocalServers> startLocalServers(const std::string& folder,
+                                                               std::string* error) {
+    server::ServerConfig c = testServerConfig(folder + "/servers.db");
     c.workerThreads = 4;
     auto servers = std::make_unique<server::LocalServers>(c);
     if (!servers->start(error)) return nullptr;

@@ -32,13 +32,11 @@ bool applyHashCost(const std::string& cost, server::ServerConfig& c) {
 }
 
 int runServer(const KvOptions& options, const ServerArgs& a) {
-    applyKvOptions(options);
-    server::ServerConfig c;
+    server::ServerConfig c = kvServerConfig(options);
     c.host = a.host;
     c.accountPort = a.port;
     c.gamePort = a.port == 0 ? 0 : a.port + 1;
     c.databasePath = a.db;
-    c.definitionsPath = engine::FileUtils::instance().fullPath("config/PrepareData.plist");
     c.starterArmyPath = a.starterArmy;
     c.starterCollectionPath = a.starterCollection;
     c.shopPath = a.shop;
@@ -75,6 +73,13 @@ int runServer(const KvOptions& options, const ServerArgs& a) {
 
 }  // namespace
 
+server::ServerConfig kvServerConfig(const KvOptions& options) {
+    applyKvOptions(options);
+    server::ServerConfig c;
+    c.definitionsPath = engine::FileUtils::instance().fullPath("config/PrepareData.plist");
+    return c;
+}
+
 void addServerCommand(CLI::App& app, const KvOptions& options, int& exitCode) {
     auto args = std::make_shared<ServerArgs>();
     CLI::App* cmd = app.add_subcommand("server", "run the local account and game servers until interrupted");
@@ -98,16 +103,12 @@ void addServerCommand(CLI::App& app, const KvOptions& options, int& exitCode) {
     lcmd->add_option("--db", load->databasePath, "database file (default: a new one in a temporary folder)");
     lcmd->add_option("--hash-cost", load->hashCost, "password hashing cost: interactive (default) or min");
     lcmd->callback([&options, &exitCode, load] {
-        applyKvOptions(options);
-        server::ServerConfig c;
-        if (!applyHashCost(load->hashCost, c)) {
+        load->server = kvServerConfig(options);
+        if (!applyHashCost(load->hashCost, load->server)) {
             std::cerr << "kv server-load: --hash-cost is interactive or min\n";
             exitCode = 2;
             return;
         }
-        load->definitionsPath = engine::FileUtils::instance().fullPath("config/PrepareData.plist");
-        load->pwhashOpsLimit = c.pwhashOpsLimit;
-        load->pwhashMemLimit = c.pwhashMemLimit;
         exitCode = ServerLoad::run(*load, std::cout, std::cerr);
     });
 }

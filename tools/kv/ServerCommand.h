@@ -2,7 +2,12 @@
 #include <CLI/CLI.hpp>
 
 #include "KvOptions.h"
+#include "server/ServerConfig.h"
 
 // kv server --port N --db FILE: the local account and game servers, until interrupted.
 // kv server-load: many clients against a local server pair; throughput, latency, failures.
 void addServerCommand(CLI::App& app, const KvOptions& options, int& exitCode);
+
+// Applies the kv options and gives the local servers' default settings, reading the game's
+// definitions from the data folder those options chose.
+server::ServerConfig kvServerConfig(const KvOptions& options);

@@ -115,7 +115,7 @@ void clientLoop(int index, int accountPort, int gamePort, Clock::time_point end,
 
 bool ServerLoad::measure(const ServerLoadSettings& s, ServerLoadReport& report, std::string* error) {
     std::string dir;
-    server::ServerConfig c;
+    server::ServerConfig c = s.server;
     if (s.databasePath.empty()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "kv_load_XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
@@ -127,9 +127,6 @@ bool ServerLoad::measure(const ServerLoadSettings& s, ServerLoadReport& report, 
     } else {
         c.databasePath = s.databasePath;
     }
-    c.definitionsPath = s.definitionsPath;
-    c.pwhashOpsLimit = s.pwhashOpsLimit;
-    c.pwhashMemLimit = s.pwhashMemLimit;
     c.workerThreads = s.clients + 8;
     c.maxConcurrentHashes = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
 

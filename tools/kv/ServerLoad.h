@@ -2,18 +2,18 @@
 // A load run against a local server pair: clients on loopback, each looping over a login, the
 // collection, its army and a change to the army for a fixed time. Every change is read back at
 // once and again at the end; a change that is not there is a lost write.
-#include <cstddef>
 #include <iosfwd>
 #include <string>
+
+#include "server/ServerConfig.h"
 
 struct ServerLoadSettings {
     int clients = 50;
     int seconds = 30;
     std::string databasePath;  // empty: a new file in a temporary folder
-    std::string definitionsPath;
     std::string hashCost = "interactive";
-    unsigned long long pwhashOpsLimit = 0;
-    std::size_t pwhashMemLimit = 0;
+    // The servers' settings; the run chooses their database, workers and hashing threads.
+    server::ServerConfig server;
 };
 
 struct ServerLoadReport {
