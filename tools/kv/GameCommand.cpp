@@ -6,9 +6,9 @@
 
 #include "GameStart.h"
 #include "PlayCommand.h"
+#include "ServerCommand.h"
 #include "app/AppDelegate.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/sdl/SdlWindow.h"
 #include "net/HTTPClient.h"
 #include "platform/UserFolders.h"
@@ -31,10 +31,8 @@ std::string defaultDatabase() {
 }
 
 int runGame(const KvOptions& options, const GameArgs& args) {
-    applyKvOptions(options);
-    server::ServerConfig config;
+    server::ServerConfig config = kvServerConfig(options);
     config.databasePath = args.db.empty() ? defaultDatabase() : args.db;
-    config.definitionsPath = engine::FileUtils::instance().fullPath("config/PrepareData.plist");
     server::LocalServers servers(config);
     std::string error;
     if (!servers.start(&error)) {
