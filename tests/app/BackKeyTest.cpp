@@ -4,17 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "ShippedDataTest.h"
 #include "app/DataPool.h"
 #include "app/KV_TextFactory.h"
 #include "app/MenuOrBackLayer.h"
 #include "app/SceneManager.h"
 #include "app/TiShiWindowLayer.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/InputScript.h"
-#include "engine/InputScriptRunner.h"
 #include "engine/Scene.h"
-#include "engine/SilentAudioEngine.h"
 #include "engine/Text.h"
 #include "platform/Analytics.h"
 #include "platform/CZPSDK_Alllistener.h"
@@ -26,16 +23,10 @@ namespace {
 
 // The real confirmation-window layout and language files of the game, a silent audio player and a
 // desktop channel whose logout is reported through the main-thread queue.
-class BackKeyTest : public ::testing::Test {
+class BackKeyTest : public ShippedDataTest {
 protected:
     void SetUp() override {
-        engine::Director::instance().reset();
-        previousRoot = engine::FileUtils::instance().getDataRoot();
-        engine::FileUtils::instance().setDataRoot(std::string(KV_SOURCE_DIR) + "/data");
-        Singleton<KV_TextFactory>::instance().SetLanguage(KV_TextFactory::LANGUAGE_EN);
-        auto silent = std::make_unique<engine::SilentAudioEngine>();
-        audio = silent.get();
-        engine::AudioEngine::install(std::move(silent));
+        ShippedDataTest::SetUp();
         auto desktop = std::make_unique<platform::DesktopChannelSdk>();
         channel = desktop.get();
         platform::ChannelSdk::install(std::move(desktop));
@@ -49,8 +40,7 @@ protected:
     void TearDown() override {
         CZPSDK_Alllistener::setGameHooks({});
         platform::Analytics::instance().setFilePath("");
-        engine::Director::instance().reset();
-        engine::FileUtils::instance().setDataRoot(previousRoot);
+        ShippedDataTest::TearDown();
     }
 
     static void showScreen(int id) {
@@ -65,23 +55,11 @@ protected:
                 if (auto* w = dynamic_cast<TiShiWindowLayer*>(child)) found.push_back(w);
         return found;
     }
-    static bool play(const std::string& text, std::string* error = nullptr) {
-        engine::InputScript script;
-        if (!script.parse(text, error)) return false;
-        return engine::InputScriptRunner(script).run(error);
-    }
     static std::string question(TiShiWindowLayer* w) {
         auto* info = dynamic_cast<engine::Text*>(w->getWidgetByName("Label_Info"));
         return info ? info->getString() : "<no label>";
     }
-    int confirmationSounds() const {
-        int n = 0;
-        for (const auto& call : audio->calls()) n += call == "playEffect snd/SFX_SYS_BUTTON.mp3";
-        return n;
-    }
 
-    std::string previousRoot;
-    engine::SilentAudioEngine* audio = nullptr;
     platform::DesktopChannelSdk* channel = nullptr;
 };
 

@@ -10,30 +10,20 @@
 #include <mutex>
 #include <string>
 
+#include "../app/ShippedDataTest.h"
 #include "../net/FrameWait.h"
 #include "../net/LocalHttpServer.h"
 #include "app/DataPool.h"
-#include "app/KV_TextFactory.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/InputScript.h"
-#include "engine/InputScriptRunner.h"
 #include "engine/Scene.h"
-#include "engine/SilentAudioEngine.h"
 #include "net/HTTPClient.h"
 #include "net/ServerSettings.h"
 #include "screens/ShieldingLayer.h"
 
-class ScreensTest : public ::testing::Test {
+class ScreensTest : public ShippedDataTest {
 protected:
     void SetUp() override {
-        engine::Director::instance().reset();
-        previousRoot = engine::FileUtils::instance().getDataRoot();
-        engine::FileUtils::instance().setDataRoot(std::string(KV_SOURCE_DIR) + "/data");
-        Singleton<KV_TextFactory>::instance().SetLanguage(KV_TextFactory::LANGUAGE_EN);
-        auto silent = std::make_unique<engine::SilentAudioEngine>();
-        audio = silent.get();
-        engine::AudioEngine::install(std::move(silent));
+        ShippedDataTest::SetUp();
         scene = engine::Scene::create();
         engine::Director::instance().runWithScene(scene);
         ShieldingLayer::installAsRequestMask();
@@ -57,8 +47,7 @@ protected:
         HTTPClient::setMaskHooks(nullptr, nullptr);
         ShieldingLayer::sLayer.reset();
         ServerSettings::instance().resetToDefaults();
-        engine::Director::instance().reset();
-        engine::FileUtils::instance().setDataRoot(previousRoot);
+        ShippedDataTest::TearDown();
     }
 
     void startServer() {
@@ -90,11 +79,6 @@ protected:
     }
 
     static void step(int frames = 1) { engine::Director::instance().stepFrames(frames); }
-    static bool play(const std::string& text, std::string* error = nullptr) {
-        engine::InputScript script;
-        if (!script.parse(text, error)) return false;
-        return engine::InputScriptRunner(script).run(error);
-    }
     template <class T>
     std::vector<T*> layersOf(engine::Node* parent = nullptr) const {
         std::vector<T*> found;
@@ -102,14 +86,7 @@ protected:
             if (auto* t = dynamic_cast<T*>(child)) found.push_back(t);
         return found;
     }
-    int confirmationSounds() const {
-        int n = 0;
-        for (const auto& call : audio->calls()) n += call == "playEffect snd/SFX_SYS_BUTTON.mp3";
-        return n;
-    }
 
-    std::string previousRoot;
-    engine::SilentAudioEngine* audio = nullptr;
     engine::Scene* scene = nullptr;
     LocalHttpServer http;
     std::mutex seenMutex;

@@ -25,23 +25,22 @@ struct PlayArgs {
 
 int playScript(const KvOptions& options, const std::string& scriptFile, int settleFrames,
                const ServerUrls& servers) {
-    const PlayArgs args{scriptFile, settleFrames, servers};
     applyKvOptions(options);
     // The script is the player's own file, named from where kv runs, not a file of the data folder.
-    std::ifstream in(args.script, std::ios::binary);
+    std::ifstream in(scriptFile, std::ios::binary);
     std::ostringstream text;
     if (!in || !(text << in.rdbuf())) {
-        std::cerr << "kv play: cannot read " << args.script << "\n";
+        std::cerr << "kv play: cannot read " << scriptFile << "\n";
         return 1;
     }
     engine::InputScript script;
     std::string error;
     if (!script.parse(text.str(), &error)) {
-        std::cerr << "kv play: " << args.script << ": " << error << "\n";
+        std::cerr << "kv play: " << scriptFile << ": " << error << "\n";
         return 1;
     }
     std::vector<std::string> problems;
-    if (!applyServerUrls(args.servers, &error, &problems)) {
+    if (!applyServerUrls(servers, &error, &problems)) {
         std::cerr << "kv play: " << error << "\n";
         return 2;
     }
@@ -52,12 +51,12 @@ int playScript(const KvOptions& options, const std::string& scriptFile, int sett
         return 1;
     }
     auto& director = engine::Director::instance();
-    director.stepFrames(args.settleFrames);
+    director.stepFrames(settleFrames);
     engine::InputScriptRunner runner(script);
     runner.setSceneIdSource(
         [] { return static_cast<int>(SceneManager::getInstance()->getCurrentSceneId()); });
     const bool ok = runner.run(&error);
-    if (ok) director.stepFrames(args.settleFrames);
+    if (ok) director.stepFrames(settleFrames);
 
     nlohmann::json state = gameState();
     state["commandsPlayed"] = runner.commandsPlayed();
@@ -70,7 +69,7 @@ int playScript(const KvOptions& options, const std::string& scriptFile, int sett
     HTTPClient::instance()->forgetRequests();
     director.reset();
     if (!ok) {
-        std::cerr << "kv play: " << args.script << ": " << error << "\n";
+        std::cerr << "kv play: " << scriptFile << ": " << error << "\n";
         return 1;
     }
     return 0;

@@ -26,6 +26,22 @@ jmethodID methodOf(JNIEnv* env, jobject target, const char* name, const char* si
     return method;
 }
 
+jvalue objectArg(jobject object) {
+    jvalue value{};
+    value.l = object;
+    return value;
+}
+
+jvalue intArg(int number) {
+    jvalue value{};
+    value.i = static_cast<jint>(number);
+    return value;
+}
+
+jvalue textArg(JNIEnv* env, const std::string& text) {
+    return objectArg(JniEnvironment::newString(env, text));
+}
+
 }  // namespace
 
 JniChannelSdk::~JniChannelSdk() {
@@ -59,16 +75,24 @@ void JniChannelSdk::callWithText(const char* method, const std::string& text) {
     JniEnvironment::clearException(env);
 }
 
-void JniChannelSdk::setUserListener() {
+void JniChannelSdk::callWithObject(const char* method, const char* signature, const char* objectClass,
+                                   const std::function<std::vector<jvalue>(JNIEnv*)>& leading) {
     JNIEnv* env = JniEnvironment::current();
     JniLocalFrame frame(env);
     if (!frame.ok()) return;
     jobject target = proxy(env);
-    jmethodID m = methodOf(env, target, "setUserListener", "(Lcom/ostravel/game/proxy/OVUserListener;)V");
-    jobject listener = m ? newInstance(env, USER_LISTENER_CLASS) : nullptr;
-    if (!listener) return;
-    env->CallVoidMethod(target, m, listener);
+    jmethodID m = methodOf(env, target, method, signature);
+    jobject object = m ? newInstance(env, objectClass) : nullptr;
+    if (!object) return;
+    std::vector<jvalue> args;
+    if (leading) args = leading(env);
+    args.push_back(objectArg(object));
+    env->CallVoidMethodA(target, m, args.data());
     JniEnvironment::clearException(env);
+}
+
+void JniChannelSdk::setUserListener() {
+    callWithObject("setUserListener", "(Lcom/ostravel/game/proxy/OVUserListener;)V", USER_LISTENER_CLASS);
 }
 
 void JniChannelSdk::login(const std::string& text) {
@@ -85,48 +109,28 @@ void JniChannelSdk::setExtData(const std::string& json) {
 
 void JniChannelSdk::pay(int price, const std::string& itemName, int count, const std::string& orderId,
                         const std::string& notifyUrl) {
-    JNIEnv* env = JniEnvironment::current();
-    JniLocalFrame frame(env);
-    if (!frame.ok()) return;
-    jobject target = proxy(env);
-    jmethodID m = methodOf(env, target, "pay",
-                           "(ILjava/lang/String;ILjava/lang/String;Ljava/lang/String;"
-                           "Lcom/ostravel/game/proxy/PayCallBack;)V");
-    jobject callback = m ? newInstance(env, PAY_CALLBACK_CLASS) : nullptr;
-    if (!callback) return;
-    env->CallVoidMethod(target, m, static_cast<jint>(price), JniEnvironment::newString(env, itemName),
-                        static_cast<jint>(count), JniEnvironment::newString(env, orderId),
-                        JniEnvironment::newString(env, notifyUrl), callback);
-    JniEnvironment::clearException(env);
+    callWithObject("pay",
+                   "(ILjava/lang/String;ILjava/lang/String;Ljava/lang/String;"
+                   "Lcom/ostravel/game/proxy/PayCallBack;)V",
+                   PAY_CALLBACK_CLASS, [&](JNIEnv* env) {
+                       return std::vector<jvalue>{intArg(price), textArg(env, itemName), intArg(count),
+                                                  textArg(env, orderId), textArg(env, notifyUrl)};
+                   });
 }
 
 void JniChannelSdk::charge(const std::string& itemName, int one, int amount, const std::string& orderId,
                            const std::string& notifyUrl) {
-    JNIEnv* env = JniEnvironment::current();
-    JniLocalFrame frame(env);
-    if (!frame.ok()) return;
-    jobject target = proxy(env);
-    jmethodID m = methodOf(env, target, "charge",
-                           "(Ljava/lang/String;IILjava/lang/String;Ljava/lang/String;"
-                           "Lcom/ostravel/game/proxy/PayCallBack;)V");
-    jobject callback = m ? newInstance(env, PAY_CALLBACK_CLASS) : nullptr;
-    if (!callback) return;
-    env->CallVoidMethod(target, m, JniEnvironment::newString(env, itemName), static_cast<jint>(one),
-                        static_cast<jint>(amount), JniEnvironment::newString(env, orderId),
-                        JniEnvironment::newString(env, notifyUrl), callback);
-    JniEnvironment::clearException(env);
+    callWithObject("charge",
+                   "(Ljava/lang/String;IILjava/lang/String;Ljava/lang/String;"
+                   "Lcom/ostravel/game/proxy/PayCallBack;)V",
+                   PAY_CALLBACK_CLASS, [&](JNIEnv* env) {
+                       return std::vector<jvalue>{textArg(env, itemName), intArg(one), intArg(amount),
+                                                  textArg(env, orderId), textArg(env, notifyUrl)};
+                   });
 }
 
 void JniChannelSdk::exit() {
-    JNIEnv* env = JniEnvironment::current();
-    JniLocalFrame frame(env);
-    if (!frame.ok()) return;
-    jobject target = proxy(env);
-    jmethodID m = methodOf(env, target, "exit", "(Lcom/ostravel/game/proxy/OVExitCallback;)V");
-    jobject callback = m ? newInstance(env, EXIT_CALLBACK_CLASS) : nullptr;
-    if (!callback) return;
-    env->CallVoidMethod(target, m, callback);
-    JniEnvironment::clearException(env);
+    callWithObject("exit", "(Lcom/ostravel/game/proxy/OVExitCallback;)V", EXIT_CALLBACK_CLASS);
 }
 
 std::optional<std::string> JniChannelSdk::getManifestMeta(const std::string& key) {

@@ -4,7 +4,9 @@
 // first call that finds it). Without a machine or a proxy object the calls have no effect.
 #include <jni.h>
 
+#include <functional>
 #include <mutex>
+#include <vector>
 
 #include "platform/ChannelSdk.h"
 
@@ -35,6 +37,10 @@ public:
 private:
     jobject proxy(JNIEnv* env);
     void callWithText(const char* method, const std::string& text);
+    // A void method of the proxy whose last argument is a new object of objectClass, the listener or
+    // callback through which the SDK answers; `leading` makes the arguments before it.
+    void callWithObject(const char* method, const char* signature, const char* objectClass,
+                        const std::function<std::vector<jvalue>(JNIEnv*)>& leading = {});
 
     std::mutex mutex_;  // the label is also asked for on the SDK's own threads
     jobject proxy_ = nullptr;
