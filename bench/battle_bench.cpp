@@ -22,6 +22,7 @@
 #include "model/KV_MetaSquad.h"
 #include "presentation/FigureSheets.h"
 #include "presentation/KVUtilsArmature.h"
+#include "effects/GameRegistries.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void loadContent() {
     if (loaded) return;
     loaded = true;
     engine::FileUtils::instance().setDataRoot(KV_SOURCE_DIR "/data");
+    InstallGameRegistries();
     Singleton<DataPool>::instance().prepareGameData();
     KVUtils::LoadFigureSheets();  // the figures are dressed from these, as in the game
     g_isSoundOn = false;

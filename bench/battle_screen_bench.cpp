@@ -24,6 +24,7 @@
 #include "presentation/CBattleLayer.h"
 #include "presentation/FigureSheets.h"
 #include "presentation/KVUtilsArmature.h"
+#include "effects/GameRegistries.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ engine::RefPtr<KV_MetaArmy> fullArmy(int creature, int weapon) {
 
 void BM_BattleScreenFrame(benchmark::State& state) {
     engine::FileUtils::instance().setDataRoot(std::string(KV_SOURCE_DIR) + "/data");
+    InstallGameRegistries();
     Singleton<DataPool>::instance().prepareGameData();
     Singleton<KV_TextFactory>::instance().SetLanguage(KV_TextFactory::LANGUAGE_CN);
     g_isSoundOn = false;

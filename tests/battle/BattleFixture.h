@@ -29,6 +29,7 @@
 #include "model/MetaStatsList.h"
 #include "presentation/KVUtilsArmature.h"
 #include "presentation/UnitView.h"
+#include "../support/GameRegistries.h"
 
 namespace battle {
 
@@ -75,7 +76,7 @@ class BattleTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         engine::FileUtils::instance().setDataRoot(KV_SOURCE_DIR "/data");
-        Singleton<DataPool>::instance().prepareGameData();
+        support::prepareGameData();
         g_isSoundOn = false;
     }
     static void TearDownTestSuite() { KVUtils::Armature_Uninstall(); }

@@ -7,6 +7,7 @@
 #include "definitions/ModelCampaignEnum.h"
 #include "definitions/ModelEquipement.h"
 #include "definitions/ModelEquipementEnum.h"
+#include "../support/GameRegistries.h"
 
 namespace {
 std::string text(const std::string& key, const std::string& value) {
@@ -303,6 +304,6 @@ TEST_F(Campaign, TheRegistryHoldsOneCampaignWhileItLives) {
     Singleton<DataPool>::instance().releaseGameData();
     EXPECT_EQ(ModelCampaignEnum::CAMPAIGN_INFO.get(), nullptr);
     // Loading the game data builds it again, whatever the data folder holds.
-    Singleton<DataPool>::instance().prepareGameData();
+    support::prepareGameData();
     EXPECT_NE(ModelCampaignEnum::CAMPAIGN_INFO.get(), nullptr);
 }

@@ -1,6 +1,7 @@
 #include "../app/TempDataRoot.h"
 #include "EffectDefinitions.h"
 #include "effects/DieStats.h"
+#include "effects/GameRegistries.h"
 
 using EffectDataPool = EffectTest;
 
@@ -17,6 +18,7 @@ TEST_F(EffectDataPool, PreparingTheGameDataBuildsTheEffectRegistriesAfterTheStat
     DataPool& pool = Singleton<DataPool>::instance();
     pool.releaseGameData();
     std::string error;
+    InstallGameRegistries();
     pool.prepareGameData(&error);
     ASSERT_EQ(error, "");
 

@@ -16,6 +16,7 @@
 #include "effects/OnStartEffectEnum.h"
 #include "effects/StatsModifierEnum.h"
 #include "effects/TimedEffectEnum.h"
+#include "../support/GameRegistries.h"
 
 inline std::string record(std::initializer_list<std::pair<std::string, std::string>> entries) {
     std::string out = "<dict>";
@@ -47,7 +48,7 @@ inline std::string gatherInfo(int id, int range, int firstStat, int lifeBonus, i
 
 // Builds every registry from the definitions in use, in the data pool's order.
 inline void buildEffectRegistries() {
-    Singleton<DataPool>::instance().buildRegistries();
+    support::buildGameRegistries();
 }
 
 // One record of every kind each section can create, plus records whose "type" creates nothing.

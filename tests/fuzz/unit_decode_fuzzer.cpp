@@ -13,7 +13,7 @@
 #include "definitions/ModelEquipementEnum.h"
 #include "definitions/ModelProjectileEffectEnum.h"
 #include "definitions/ModelStatsEnum.h"
-#include "effects/AuraEnum.h"
+#include "effects/GameRegistries.h"
 #include "effects/StatsModifierEnum.h"
 #include "effects/TimedEffectEnum.h"
 #include "engine/PlistReader.h"
@@ -59,15 +59,8 @@ void buildRegistries() {
         section("ModelEquipementEnum", "equipments", equipment);
     Singleton<DataPool>::instance().definitions = engine::PlistReader::parse(
         "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>" + body + "</dict></plist>");
-    ModelStatsEnum::instance();
-    ModelAttackEnum::instance();
-    AuraEnum::instance();
-    StatsModifierEnum::instance();
-    TimedEffectEnum::instance();
-    ModelAnimEnum::instance();
-    MetaSquadSpeedEnum::instance();
-    ModelProjectileEffectEnum::instance();
-    ModelEquipementEnum::instance();
+    InstallGameRegistries();
+    Singleton<DataPool>::instance().buildRegistries();
     if (ModelEquipementEnum::ALL.size() != 5) __builtin_trap();  // the built-in text must load
     // The registries keep their entries in static lists whose own destruction at exit may come
     // first; releasing them before that keeps the exit clean.

@@ -143,7 +143,7 @@ protected:
     void SetUp() override {
         KV_TextFactory::LANGUAGE = engine::PlistValue::dict();
         useDefinitions(viewfixture::definitions());
-        fixture::buildRegistries();
+        support::buildGameRegistries();
         engine::Director::instance().reset();
         scene = engine::Scene::create();
         engine::Director::instance().runWithScene(scene);
