@@ -20,8 +20,8 @@
 #include "engine/FileUtils.h"
 #include "model/KV_MetaArmy.h"
 #include "model/KV_MetaSquad.h"
-#include "presentation/FigureSheets.h"
-#include "presentation/KVUtilsArmature.h"
+#include "figures/FigureSheets.h"
+#include "figures/KVUtilsArmature.h"
 #include "effects/GameRegistries.h"
 
 namespace {

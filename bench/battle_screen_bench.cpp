@@ -20,10 +20,10 @@
 #include "model/KV_MetaUnit.h"
 #include "model/MetaEquipement.h"
 #include "model/MetaPlayerEquipement.h"
-#include "presentation/CBattleDisplayLayer.h"
-#include "presentation/CBattleLayer.h"
-#include "presentation/FigureSheets.h"
-#include "presentation/KVUtilsArmature.h"
+#include "screens/CBattleDisplayLayer.h"
+#include "screens/CBattleLayer.h"
+#include "figures/FigureSheets.h"
+#include "figures/KVUtilsArmature.h"
 #include "effects/GameRegistries.h"
 
 namespace {

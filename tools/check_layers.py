@@ -64,11 +64,11 @@ def folder_of_include(path):
     return folder
 
 
-def check_includes(faults):
+def check_includes(faults, root=ROOT):
     tiers = tier_of_folder()
     names = [name for name, _, _ in TIERS]
     for folder, tier in sorted(tiers.items(), key=lambda kv: kv[0]):
-        base = os.path.join(ROOT, folder)
+        base = os.path.join(root, folder)
         if not os.path.isdir(base):
             continue
         for entry in sorted(os.listdir(base)):
@@ -84,7 +84,7 @@ def check_includes(faults):
                     if target is None:
                         continue
                     if target not in tiers:
-                        if os.path.exists(os.path.join(ROOT, "src", m.group(1))):
+                        if os.path.exists(os.path.join(root, "src", m.group(1))):
                             faults.append(f"{rel}:{number}: includes {m.group(1)} of {target}, "
                                           "a folder of no tier (add it to the table in tools/check_layers.py)")
                         continue
@@ -97,8 +97,8 @@ def check_includes(faults):
                                       f"tier from the {names[tier]} tier below it")
     # Every folder with sources belongs to a tier.
     for top in ("src",):
-        for dirpath, _, files in os.walk(os.path.join(ROOT, top)):
-            rel = os.path.relpath(dirpath, ROOT).replace(os.sep, "/")
+        for dirpath, _, files in os.walk(os.path.join(root, top)):
+            rel = os.path.relpath(dirpath, root).replace(os.sep, "/")
             if any(f.endswith(".cpp") for f in files) and rel not in tiers:
                 faults.append(f"{rel}: a source folder of no tier (add it to the table in tools/check_layers.py)")
 

@@ -37,8 +37,8 @@
 #include "model/MetaEquipement.h"
 #include "model/MetaPlayerEquipement.h"
 #include "model/MetaStatsList.h"
-#include "presentation/KVUtilsArmature.h"
-#include "presentation/UnitView.h"
+#include "figures/KVUtilsArmature.h"
+#include "figures/UnitView.h"
 
 namespace {
 

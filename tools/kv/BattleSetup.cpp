@@ -19,7 +19,7 @@
 #include "definitions/ModelCampaignSection.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "presentation/FigureSheets.h"
+#include "figures/FigureSheets.h"
 #include "effects/GameRegistries.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "net/ServerSettings.h"
-#include "presentation/FigureSheets.h"
+#include "figures/FigureSheets.h"
 #include "screens/GeneralPopWindowLayer.h"
 #include "screens/installScreens.h"
 #include "effects/GameRegistries.h"

@@ -13,8 +13,8 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "model/KV_MetaUnit.h"
-#include "presentation/KVUtilsArmature.h"
-#include "presentation/UnitView.h"
+#include "figures/KVUtilsArmature.h"
+#include "figures/UnitView.h"
 
 namespace viewfixture {
 
