@@ -1,18 +1,16 @@
 #include <string>
 #include <vector>
 
+#include "../support/GameRegistries.h"
 #include "DefinitionFixture.h"
 #include "EquipmentRecords.h"
 #include "definitions/ModelCampaign.h"
 #include "definitions/ModelCampaignEnum.h"
 #include "definitions/ModelEquipement.h"
 #include "definitions/ModelEquipementEnum.h"
-#include "../support/GameRegistries.h"
 
 namespace {
-std::string text(const std::string& key, const std::string& value) {
-    return "<key>" + key + "</key><string>" + value + "</string>";
-}
+using records::text;
 std::string dict(const std::string& key, const std::string& body) {
     return "<key>" + key + "</key><dict>" + body + "</dict>";
 }

@@ -14,9 +14,7 @@
 namespace {
 using records::text;
 
-std::string piece(const std::string& gatherInfo, const std::string& effects = "") {
-    return "<dict>" + text("gatherInfo", gatherInfo) + text("arrSpecialEffect", effects) + "</dict>";
-}
+using records::piece;
 std::string projectiles() {
     return "<key>ModelProjectileEffect</key><dict><key>ModelProjectileEffects</key><array><dict>" +
            text("id", "4") + text("effectType", "0") + "</dict></array></dict>";
