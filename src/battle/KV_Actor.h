@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/TargetAreas.h"
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
 #include "engine/RefPtr.h"
@@ -196,13 +197,12 @@ private:
     void playAttack(bool dash, const MetaStatsList* stats, bool special);
     void buffOwnSquadForSingleAttack();
     void appendTarget(KV_Actor* actor);
-    void appendOccupant(int column, int row);
+    void appendOccupants(const std::vector<TargetAreas::Cell>& cells);
     void playEffectAt(const std::string& animation, engine::Vec2 position, engine::Vec2 anchor, float scale,
                       int zOrder, float seconds, bool mirror, engine::Node* parent = nullptr);
     void playAttackSoundA() const;
     void rebuildAfterTransform();
     void applyFigureScale();
-    void startMove(engine::Node* node, engine::Vec2 to, float seconds);
     void SpecialHitCallback(engine::Node* node, void* stats);
 
     engine::Vec2 meleeEffectPoint;
