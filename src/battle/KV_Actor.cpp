@@ -47,7 +47,6 @@ namespace {
 constexpr int kAttackTween = 50;
 constexpr int kDieTween = 50;
 constexpr int kReloadTween = 60;
-constexpr int kEffectZ = 888, kTopEffectZ = 999;
 // Figures further up the field are drawn smaller: the scale falls by this much over 540 points.
 constexpr float kDepthShrink = 0.13f, kDepthSpan = 540.0f;
 constexpr float kLargeArtilleryScale = 0.5530933f;
@@ -403,8 +402,10 @@ void KV_Actor::SelectTarget() {
                     m->maxLife += 10;
                 }
                 if (darkBuff) m->bonusStats->AddValue(15, ModelStatsEnum::STATES[kDarkAttackSlot]);
-                playEffectAt(projectileEffect->effectAnimId, m->getPosition(), projectileEffect->ap,
-                             effectScale, kEffectZ, 1.0f, false);
+                playEffect({.animation = projectileEffect->effectAnimId,
+                            .position = m->getPosition(),
+                            .anchor = projectileEffect->ap,
+                            .scale = effectScale});
             }
             break;
         }
@@ -416,8 +417,8 @@ void KV_Actor::SelectTarget() {
             auto buff = [&](KV_Actor* a) {
                 if (isUndeadLike(a->CreatureGenre())) return;
                 a->life += 10;
-                playEffectAt("ID_FX_ANGELIC_BUFF", a->getPosition(), {0.5f, 0}, effectScale, kEffectZ, 1.0f,
-                             false);
+                playEffect(
+                    {.animation = "ID_FX_ANGELIC_BUFF", .position = a->getPosition(), .scale = effectScale});
             };
             eachActorOf(r->team1Army.get(), buff);
             eachActorOf(r->team2Army.get(), buff);
@@ -506,12 +507,12 @@ void KV_Actor::buffOwnSquadForSingleAttack() {
     for (const auto& m : members) {
         if (angelic) {
             m->life = std::min(m->life + 10, m->maxLife);
-            playEffectAt("ID_FX_ANGELIC_BUFF", m->getPosition(), {0.5f, 0}, effectScale, kEffectZ, 1.0f,
-                         false);
+            playEffect(
+                {.animation = "ID_FX_ANGELIC_BUFF", .position = m->getPosition(), .scale = effectScale});
         } else {
             m->bonusStats->AddValue(10, ModelStatsEnum::STATES[kDarkAttackSlot]);
-            playEffectAt("ID_FX_DEMONIC_BUFF", m->getPosition(), {0.5f, 0}, effectScale, kEffectZ, 1.0f,
-                         false);
+            playEffect(
+                {.animation = "ID_FX_DEMONIC_BUFF", .position = m->getPosition(), .scale = effectScale});
         }
     }
 }
@@ -640,10 +641,9 @@ void KV_Actor::onClickActorView() {
 
 // ---- effect sprites and sounds ------------------------------------------------------------------
 
-void KV_Actor::playEffectAt(const std::string& animation, engine::Vec2 position, engine::Vec2 anchor,
-                            float scale, int zOrder, float seconds, bool mirror, engine::Node* parent) {
-    EffectPlayer::Play(animation, parent ? parent : displayLayer, position, anchor, scale, zOrder, seconds,
-                       mirror);
+void KV_Actor::playEffect(const EffectSprite& e) {
+    EffectPlayer::Play(e.animation, e.parent ? e.parent : displayLayer, e.position, e.anchor, e.scale,
+                       e.zOrder, e.seconds, e.mirror);
 }
 
 void KV_Actor::playAttackSoundA() const {
@@ -687,8 +687,9 @@ void KV_Actor::UpdateVisual(bool engaged) {
         skeletonRaise = false;
         setVisible(true);
         const BattleGlobal& global = BattleGlobal::instance();
-        playEffectAt("ID_FX_DARKBALL_EXPLODE", getPosition(), {0.5f, 0}, 2 * global.effectScale, kEffectZ,
-                     1.0f, false);
+        playEffect({.animation = "ID_FX_DARKBALL_EXPLODE",
+                    .position = getPosition(),
+                    .scale = 2 * global.effectScale});
         view->SetIdle();
         return;
     }
@@ -802,14 +803,7 @@ void KV_Actor::reloadCycle() {
 // ---- hits and damage ----------------------------------------------------------------------------
 
 void KV_Actor::HitTarget(engine::Node* /*node*/, void* /*data*/) {
-    engine::RefPtr<KV_Actor> self(this);
-    const std::vector<engine::RefPtr<KV_Actor>> hit = std::move(targets);
-    targets.clear();
-    for (const auto& victim : hit) {
-        if (!victim) continue;
-        if (victim->view) victim->view->SetOpacity(0);
-        victim->Hit(this);
-    }
+    strikeTargets([this](KV_Actor& victim) { victim.Hit(this); });
 }
 
 void KV_Actor::SpecialHitCallback(engine::Node* node, void* stats) {
@@ -817,13 +811,19 @@ void KV_Actor::SpecialHitCallback(engine::Node* node, void* stats) {
 }
 
 void KV_Actor::SpecialHitTarget(engine::Node* /*node*/, const MetaStatsList* stats) {
+    strikeTargets([this, stats](KV_Actor& victim) { victim.specialHit(stats, this); });
+}
+
+void KV_Actor::strikeTargets(const std::function<void(KV_Actor& victim)>& strike) {
+    // The list is taken first: a hit may end the battle, or start the next attack's target list.
     engine::RefPtr<KV_Actor> self(this);
     const std::vector<engine::RefPtr<KV_Actor>> hit = std::move(targets);
     targets.clear();
     for (const auto& victim : hit) {
         if (!victim) continue;
+        // The struck figure flashes: it fades back in over the next frames.
         if (victim->view) victim->view->SetOpacity(0);
-        victim->specialHit(stats, this);
+        strike(*victim);
     }
 }
 
@@ -1003,8 +1003,12 @@ void KV_Actor::Cast() {
             const int column = team == BattleGlobal::TEAM1 ? f->column : f->column - 2;
             const GridCase* c = r->grid->GetCaseFromPos(column, 0);
             if (!c) break;
-            playEffectAt(p.effectAnimId, Grid::gridCasePosition(c), p.ap, global.effectScale, kEffectZ, 1.5f,
-                         mirror);
+            playEffect({.animation = p.effectAnimId,
+                        .position = Grid::gridCasePosition(c),
+                        .anchor = p.ap,
+                        .scale = global.effectScale,
+                        .seconds = 1.5f,
+                        .mirror = mirror});
             playAttackSoundA();
             break;
         }
@@ -1012,8 +1016,13 @@ void KV_Actor::Cast() {
         case ModelProjectileEffect::TYPE_FIRST3LINE:
             for (const auto& t : targets) {
                 const float seconds = 0.5f + 0.5f * static_cast<float>(BattleGlobal::RandomFraction());
-                playEffectAt(p.effectAnimId, t->getPosition(), p.ap, global.effectScale, kTopEffectZ, seconds,
-                             mirror);
+                playEffect({.animation = p.effectAnimId,
+                            .position = t->getPosition(),
+                            .anchor = p.ap,
+                            .scale = global.effectScale,
+                            .zOrder = TOP_EFFECT_Z,
+                            .seconds = seconds,
+                            .mirror = mirror});
             }
             playAttackSoundA();
             break;
@@ -1028,7 +1037,7 @@ void KV_Actor::Cast() {
                 sprite->setScale(global.effectScale);
                 if (mirror) sprite->setScaleX(-global.effectScale);
                 sprite->setPosition(getPosition());
-                displayLayer->addChild(sprite, kEffectZ);
+                displayLayer->addChild(sprite, EFFECT_Z);
                 casterSideEffect = sprite;
                 const float d = global.Duration(0.8f);
                 engine::FiniteTimeAction* show = nullptr;
@@ -1045,7 +1054,13 @@ void KV_Actor::Cast() {
         }
         case ModelProjectileEffect::TYPE_ALLUNITS: {
             engine::Node* panel = global.battleLayer ? global.battleLayer->GetFuckMeLayer() : nullptr;
-            playEffectAt(p.effectAnimId, {0, 0}, p.ap, global.effectScale, kEffectZ, 1.5f, mirror, panel);
+            playEffect({.animation = p.effectAnimId,
+                        .position = {0, 0},
+                        .anchor = p.ap,
+                        .scale = global.effectScale,
+                        .seconds = 1.5f,
+                        .mirror = mirror,
+                        .parent = panel});
             playAttackSoundA();
             break;
         }
@@ -1054,13 +1069,21 @@ void KV_Actor::Cast() {
             BattleArmy* enemy = own ? own->Enemy() : nullptr;
             if (enemy)
                 for (const auto& squad : enemy->squads)
-                    playEffectAt(p.effectAnimId, squad->GetPos0(), p.ap, global.effectScale, kEffectZ, 2.0f,
-                                 mirror);
+                    playEffect({.animation = p.effectAnimId,
+                                .position = squad->GetPos0(),
+                                .anchor = p.ap,
+                                .scale = global.effectScale,
+                                .seconds = 2.0f,
+                                .mirror = mirror});
             playAttackSoundA();
             break;
         }
         case ModelProjectileEffect::TYPE_FULLLINE:
-            playEffectAt(p.effectAnimId, getPosition(), p.ap, global.effectScale, kEffectZ, 1.0f, mirror);
+            playEffect({.animation = p.effectAnimId,
+                        .position = getPosition(),
+                        .anchor = p.ap,
+                        .scale = global.effectScale,
+                        .mirror = mirror});
             playAttackSoundA();
             break;
         default:
@@ -1075,8 +1098,12 @@ void KV_Actor::CreateMeleeEffect(engine::Node* /*node*/, void* /*data*/) {
     }
     if (!projectileEffect || unlinked) return;
     const BattleGlobal& global = BattleGlobal::instance();
-    playEffectAt(projectileEffect->effectAnimId, meleeEffectPoint, projectileEffect->ap, global.effectScale,
-                 kEffectZ, 0.8f, team == BattleGlobal::TEAM2);
+    playEffect({.animation = projectileEffect->effectAnimId,
+                .position = meleeEffectPoint,
+                .anchor = projectileEffect->ap,
+                .scale = global.effectScale,
+                .seconds = 0.8f,
+                .mirror = team == BattleGlobal::TEAM2});
     if (!noSound(projectileEffect->attackSoundB))
         playSound(KV_SfxFactory::GetRandomSndId(projectileEffect->attackSoundB,
                                                 projectileEffect->attackSoundBCount));
@@ -1129,9 +1156,12 @@ void KV_Actor::createAttackEffect(engine::Node* /*node*/, EffectHitRequest* requ
                          : targets.empty() ? nullptr
                                            : targets.front().get();
     if (at)
-        playEffectAt(request->animation, at->getPosition(), request->anchor,
-                     BattleGlobal::instance().effectScale, kEffectZ, request->displayTime,
-                     team == BattleGlobal::TEAM2);
+        playEffect({.animation = request->animation,
+                    .position = at->getPosition(),
+                    .anchor = request->anchor,
+                    .scale = BattleGlobal::instance().effectScale,
+                    .seconds = request->displayTime,
+                    .mirror = team == BattleGlobal::TEAM2});
     for (const auto& victim : request->victims)
         if (victim) victim->specialHit(request->stats.get(), this);
 }
@@ -1143,8 +1173,11 @@ void KV_Actor::GenerateTimedDmg(engine::Node* /*node*/, EffectHitRequest* reques
     for (const auto& victim : request->victims) {
         if (!victim) continue;
         victim->specialHit(request->stats.get(), this);
-        playEffectAt(request->animation, victim->getPosition(), request->anchor, scale, kTopEffectZ, 1.0f,
-                     false);
+        playEffect({.animation = request->animation,
+                    .position = victim->getPosition(),
+                    .anchor = request->anchor,
+                    .scale = scale,
+                    .zOrder = TOP_EFFECT_Z});
     }
 }
 
@@ -1159,8 +1192,11 @@ void KV_Actor::GenerateTimedDefDmg(engine::Node* /*node*/, EffectHitRequest* req
         if (BattleScreenHooks* hooks = BattleGlobal::instance().battleLayer)
             hooks->OnHit(this, victim.get(), request->amount);
         victim->CheckDie();
-        playEffectAt(request->animation, victim->getPosition(), request->anchor, scale, kTopEffectZ, 1.0f,
-                     false);
+        playEffect({.animation = request->animation,
+                    .position = victim->getPosition(),
+                    .anchor = request->anchor,
+                    .scale = scale,
+                    .zOrder = TOP_EFFECT_Z});
     }
 }
 
@@ -1188,7 +1224,7 @@ void KV_Actor::transformDemonWarrior() {
     sprite->setAnchorPoint({0, 0});
     sprite->setScale(2 * global.effectScale);
     sprite->setPosition(getPosition());
-    displayLayer->addChild(sprite, kTopEffectZ);
+    displayLayer->addChild(sprite, TOP_EFFECT_Z);
     const float d = global.Duration(1.0f);
     engine::FiniteTimeAction* show = nullptr;
     if (engine::Animation* a =
