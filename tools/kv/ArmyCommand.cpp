@@ -18,6 +18,7 @@
 #include "model/KV_MetaUnit.h"
 #include "model/MetaEquipement.h"
 #include "model/MetaPlayerEquipement.h"
+#include "effects/GameRegistries.h"
 
 namespace {
 
@@ -118,6 +119,7 @@ int run(const KvOptions& options, const std::string& argument, bool roundtrip, b
     }
     DataPool& pool = Singleton<DataPool>::instance();
     std::string error;
+    InstallGameRegistries();
     pool.prepareGameData(&error);
     if (!error.empty()) std::cerr << "kv army: " << error << "\n";
     // Names of the pieces in the designer's language.

@@ -19,7 +19,8 @@
 #include "definitions/ModelCampaignSection.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "presentation/FigureSheets.h"
+#include "figures/FigureSheets.h"
+#include "effects/GameRegistries.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ SideOutcome sideAtEnd(const RoundManager& round, int team) {
 bool BattleSetup::Load(const BattleOptions& options, std::string* error) {
     DataPool& pool = Singleton<DataPool>::instance();
     std::string loadError;
+    InstallGameRegistries();
     pool.prepareGameData(&loadError);
     if (!loadError.empty()) {
         *error = loadError;

@@ -22,10 +22,10 @@
 #include "engine/Scene.h"
 #include "engine/sdl/OffscreenView.h"
 #include "engine/sdl/SdlWindow.h"
-#include "presentation/CBattleDisplayLayer.h"
-#include "presentation/CBattleLayer.h"
-#include "presentation/FigureSheets.h"
-#include "presentation/KVUtilsArmature.h"
+#include "screens/CBattleDisplayLayer.h"
+#include "screens/CBattleLayer.h"
+#include "figures/FigureSheets.h"
+#include "figures/KVUtilsArmature.h"
 
 namespace {
 

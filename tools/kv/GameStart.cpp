@@ -9,9 +9,10 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "net/ServerSettings.h"
-#include "presentation/FigureSheets.h"
+#include "figures/FigureSheets.h"
 #include "screens/GeneralPopWindowLayer.h"
 #include "screens/installScreens.h"
+#include "effects/GameRegistries.h"
 
 bool applyServerUrls(const ServerUrls& urls, std::string* error, std::vector<std::string>* problems) {
     ServerSettings& settings = ServerSettings::instance();
@@ -34,6 +35,7 @@ bool startGameAtStartScreen(AppDelegate& app, const KvOptions& options, std::str
     installScreens();
     // What the loading screen does before it hands over to the start screen.
     std::string loadError;
+    InstallGameRegistries();
     DataPool::instance().prepareGameData(&loadError);
     if (!loadError.empty()) {
         if (error) *error = loadError;

@@ -18,7 +18,7 @@
 
 #include "BattleCommand.h"
 #include "BattleSetup.h"
-#include "presentation/KVUtilsArmature.h"
+#include "figures/KVUtilsArmature.h"
 
 namespace {
 
