@@ -2,14 +2,24 @@
 
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "GameStart.h"
 #include "PlayCommand.h"
 #include "ServerCommand.h"
 #include "app/AppDelegate.h"
+#include "app/KV_TextFactory.h"
+#include "definitions/DefinitionText.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/SilentAudioEngine.h"
+#include "engine/UserDefault.h"
+#include "engine/sdl/SdlMixerAudioEngine.h"
 #include "engine/sdl/SdlWindow.h"
+#include "model/KV_GamePrefs.h"
 #include "net/HTTPClient.h"
 #include "platform/UserFolders.h"
 #include "server/LocalServers.h"
@@ -19,8 +29,44 @@ namespace {
 struct GameArgs {
     std::string db;
     std::string script;
+    std::string language;  // zh, en, tw; empty: the stored preference, else the game's default
     int settleFrames = 30;
 };
+
+const std::map<std::string, int> kLanguages = {
+    {"en", KV_TextFactory::LANGUAGE_EN}, {"zh", KV_TextFactory::LANGUAGE_CN}, {"tw", KV_TextFactory::LANGUAGE_TW}};
+
+}  // namespace
+
+// The language the settings screen stored last (the first field of the preference record), if
+// it names one of the three.
+static std::optional<int> storedLanguage() {
+    const std::string record = engine::UserDefault::instance().getStringForKey(KV_GamePrefs::STORE_KEY, "");
+    if (record.empty()) return std::nullopt;
+    std::vector<std::string> fields;
+    split(record, KV_GamePrefs::SEPARATOR, fields);
+    if (fields.empty()) return std::nullopt;
+    const int language = _ToInt(fields[0]);
+    if (language < KV_TextFactory::LANGUAGE_EN || language > KV_TextFactory::LANGUAGE_TW) return std::nullopt;
+    return language;
+}
+
+std::optional<int> gameLanguage(const std::string& flag) {
+    if (auto it = kLanguages.find(flag); it != kLanguages.end()) return it->second;
+    return storedLanguage();
+}
+
+namespace {
+
+// The mixer when the machine has an audio device; without one the game runs silent, and says so once.
+void startSound() {
+    std::string why;
+    if (auto mixer = engine::SdlMixerAudioEngine::create(&why)) {
+        engine::AudioEngine::install(std::move(mixer));
+        return;
+    }
+    std::cerr << "kv game: no sound (" << why << "); the game runs silent\n";
+}
 
 std::string defaultDatabase() {
     const std::string state = platform::UserFolders::stateFolder();
@@ -30,7 +76,9 @@ std::string defaultDatabase() {
     return state + "/local-servers.db";
 }
 
-int runGame(const KvOptions& options, const GameArgs& args) {
+int runGame(const KvOptions& given, const GameArgs& args) {
+    KvOptions options = given;
+    options.language = gameLanguage(args.language);
     server::ServerConfig config = kvServerConfig(options);
     config.databasePath = args.db.empty() ? defaultDatabase() : args.db;
     server::LocalServers servers(config);
@@ -56,6 +104,7 @@ int runGame(const KvOptions& options, const GameArgs& args) {
                   << "); kv game --script FILE plays headless\n";
         return 1;
     }
+    startSound();
     AppDelegate app;
     if (!startGameAtStartScreen(app, options, &error)) {
         std::cerr << "kv game: " << error << "\n";
@@ -65,6 +114,7 @@ int runGame(const KvOptions& options, const GameArgs& args) {
     HTTPClient::instance()->forgetRequests();
     window.reset();
     engine::Director::instance().reset();
+    engine::AudioEngine::install(std::make_unique<engine::SilentAudioEngine>());  // lets the device go
     return 0;
 }
 
@@ -76,6 +126,10 @@ void addGameCommand(CLI::App& app, const KvOptions& options, int& exitCode) {
         app.add_subcommand("game", "play the game in a window against local servers started on loopback");
     cmd->add_option("--db", args->db, "the local servers' database (default: in the user's state folder)");
     cmd->add_option("--script", args->script, "play this input script headless instead, as kv play does");
+    cmd->add_option("--lang", args->language,
+                    "the language of the screens: zh (Simplified Chinese), en or tw (Traditional Chinese); "
+                    "default: the one chosen in the settings, else Simplified Chinese")
+        ->check(CLI::IsMember({"zh", "en", "tw"}));
     cmd->add_option("--settle", args->settleFrames, "with --script: frames before and after it (default 30)")
         ->check(CLI::Range(0, 100000));
     cmd->callback([&options, &exitCode, args] { exitCode = runGame(options, *args); });

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/FileUtils.h"
 
@@ -25,6 +26,23 @@ float clampVolume(float volume) {
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+// The game names its sounds "snd/<id>.mp3"; our content is made as WAV (no MP3 encoder is at
+// hand when it is built), and Ogg would do as well. The file as named wins when it exists.
+constexpr const char* kStandIns[] = {".ogg", ".wav"};
+
+std::string resolve(const std::string& file) {
+    const std::string path = FileUtils::instance().fullPath(file);
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) return path;
+    const std::filesystem::path asked(path);
+    for (const char* extension : kStandIns) {
+        std::filesystem::path other = asked;
+        other.replace_extension(extension);
+        if (std::filesystem::exists(other, ec)) return other.string();
+    }
+    return path;
 }
 
 }  // namespace
@@ -71,7 +89,7 @@ void SdlMixerAudioEngine::reportOnce(const std::string& file, const std::string&
 
 void SdlMixerAudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     stopBackgroundMusic();
-    const std::string path = FileUtils::instance().fullPath(file);
+    const std::string path = resolve(file);
     music_ = Mix_LoadMUS(path.c_str());
     if (!music_) return reportOnce(path, Mix_GetError());
     if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) reportOnce(path, Mix_GetError());
@@ -102,7 +120,7 @@ void SdlMixerAudioEngine::setBackgroundMusicVolume(float volume) {
 }
 
 Mix_Chunk* SdlMixerAudioEngine::effectFor(const std::string& file) {
-    const std::string path = FileUtils::instance().fullPath(file);
+    const std::string path = resolve(file);
     if (auto it = effects_.find(path); it != effects_.end()) return it->second;
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) reportOnce(path, Mix_GetError());
