@@ -103,6 +103,7 @@ int run(const KvOptions& common, const BattleArguments& args) {
         std::cout << asJson(out).dump() << "\n";
     else
         printReadable(out, setup);
+    std::cout.flush();  // the report is out even when the process ends abruptly after a window
     return 0;
 }
 

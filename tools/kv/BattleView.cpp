@@ -9,7 +9,9 @@
 
 #include <SDL.h>
 
+#include "BattleEndBanner.h"
 #include "BattleRecorder.h"
+#include "WindowSound.h"
 #include "app/KV_TextFactory.h"
 #include "app/Sound.h"
 #include "battle/BattleArmy.h"
@@ -242,16 +244,29 @@ int watchBattleInWindow(const BattleSetup& setup, long seed) {
         std::cerr << "no display\n";
         return 1;
     }
-    // The battle first: setting up a fresh engine forgets the drawing phase a window installs.
-    ScreenBattle battle(setup, seed);
-    std::string why;
-    std::unique_ptr<engine::SdlWindow> window =
-        engine::SdlWindow::create("kv battle", kPixelsWide, kPixelsHigh, &why);
-    if (!window) {
-        std::cerr << "no display\n";
-        return 1;
+    // Until the game's result screens are installed, the outcome shows as a banner.
+    const bool banner = !CBattleLayer::resultLayerMaker;
+    if (banner) CBattleLayer::resultLayerMaker = [](int result) -> engine::Node* { return BattleEndBanner::create(result); };
+    startWindowSound("kv battle");
+    int status = 0;
+    {
+        // The battle first: setting up a fresh engine forgets the drawing phase a window installs.
+        ScreenBattle battle(setup, seed);
+        // A watched battle is heard; the sounds' random draws happen either way, so it is the same battle.
+        g_isSoundOn = true;
+        std::string why;
+        std::unique_ptr<engine::SdlWindow> window =
+            engine::SdlWindow::create("kv battle", kPixelsWide, kPixelsHigh, &why);
+        if (window) {
+            battle.Start();
+            window->run();
+        } else {
+            std::cerr << "no display\n";
+            status = 1;
+        }
+        g_isSoundOn = false;
     }
-    battle.Start();
-    window->run();
-    return 0;
+    stopWindowSound();
+    if (banner) CBattleLayer::resultLayerMaker = nullptr;
+    return status;
 }

@@ -10,14 +10,12 @@
 #include "GameStart.h"
 #include "PlayCommand.h"
 #include "ServerCommand.h"
+#include "WindowSound.h"
 #include "app/AppDelegate.h"
 #include "app/KV_TextFactory.h"
 #include "definitions/DefinitionText.h"
-#include "engine/AudioEngine.h"
 #include "engine/Director.h"
-#include "engine/SilentAudioEngine.h"
 #include "engine/UserDefault.h"
-#include "engine/sdl/SdlMixerAudioEngine.h"
 #include "engine/sdl/SdlWindow.h"
 #include "model/KV_GamePrefs.h"
 #include "net/HTTPClient.h"
@@ -36,11 +34,9 @@ struct GameArgs {
 const std::map<std::string, int> kLanguages = {
     {"en", KV_TextFactory::LANGUAGE_EN}, {"zh", KV_TextFactory::LANGUAGE_CN}, {"tw", KV_TextFactory::LANGUAGE_TW}};
 
-}  // namespace
-
 // The language the settings screen stored last (the first field of the preference record), if
 // it names one of the three.
-static std::optional<int> storedLanguage() {
+std::optional<int> storedLanguage() {
     const std::string record = engine::UserDefault::instance().getStringForKey(KV_GamePrefs::STORE_KEY, "");
     if (record.empty()) return std::nullopt;
     std::vector<std::string> fields;
@@ -51,22 +47,14 @@ static std::optional<int> storedLanguage() {
     return language;
 }
 
+}  // namespace
+
 std::optional<int> gameLanguage(const std::string& flag) {
     if (auto it = kLanguages.find(flag); it != kLanguages.end()) return it->second;
     return storedLanguage();
 }
 
 namespace {
-
-// The mixer when the machine has an audio device; without one the game runs silent, and says so once.
-void startSound() {
-    std::string why;
-    if (auto mixer = engine::SdlMixerAudioEngine::create(&why)) {
-        engine::AudioEngine::install(std::move(mixer));
-        return;
-    }
-    std::cerr << "kv game: no sound (" << why << "); the game runs silent\n";
-}
 
 std::string defaultDatabase() {
     const std::string state = platform::UserFolders::stateFolder();
@@ -104,7 +92,7 @@ int runGame(const KvOptions& given, const GameArgs& args) {
                   << "); kv game --script FILE plays headless\n";
         return 1;
     }
-    startSound();
+    startWindowSound("kv game");
     AppDelegate app;
     if (!startGameAtStartScreen(app, options, &error)) {
         std::cerr << "kv game: " << error << "\n";
@@ -114,7 +102,7 @@ int runGame(const KvOptions& given, const GameArgs& args) {
     HTTPClient::instance()->forgetRequests();
     window.reset();
     engine::Director::instance().reset();
-    engine::AudioEngine::install(std::make_unique<engine::SilentAudioEngine>());  // lets the device go
+    stopWindowSound();
     return 0;
 }
 

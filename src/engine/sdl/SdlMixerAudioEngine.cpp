@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -45,6 +47,17 @@ std::string resolve(const std::string& file) {
     return path;
 }
 
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA writes a few lines on standard error for every device it fails to open while SDL probes
+// (on a machine without sound: always); the reason comes back through SDL, and we say it once.
+void quietAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto* set = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
+        set(&ignoreAlsaMessage);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlMixerAudioEngine> SdlMixerAudioEngine::create(std::string* error) {
@@ -53,6 +66,7 @@ std::unique_ptr<SdlMixerAudioEngine> SdlMixerAudioEngine::create(std::string* er
         return nullptr;
     };
     if (deviceOwned) return fail("the audio device is already in use by another player");
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return fail(std::string("cannot start SDL audio: ") + SDL_GetError());
     // The decoders are found at run time; a missing one shows when a file of its kind is played.
