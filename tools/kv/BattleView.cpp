@@ -202,7 +202,7 @@ bool writeBattlePng(const BattleSetup& setup, long seed, const std::string& file
 }
 
 bool writeBattleFrames(const BattleSetup& setup, long seed, const std::string& dir, int every,
-                       std::string* error, BattleOutcome* outcome) {
+                       std::string* error, BattleOutcome* outcome, const std::function<void(int written)>& progress) {
     std::error_code made;
     std::filesystem::create_directories(dir, made);
     if (made || !std::filesystem::is_directory(dir)) return fail(error, "cannot make the folder " + dir);
@@ -218,6 +218,7 @@ bool writeBattleFrames(const BattleSetup& setup, long seed, const std::string& d
         char name[32];
         std::snprintf(name, sizeof name, "frame_%06d.png", ++written);
         if (!savePicture(view, (std::filesystem::path(dir) / name).string(), error)) return false;
+        if (progress) progress(written);
     }
     if (outcome) *outcome = battle.Outcome();
     return true;

@@ -95,7 +95,7 @@ int runGame(const KvOptions& given, const GameArgs& args) {
     startWindowSound("kv game");
     AppDelegate app;
     if (!startGameAtStartScreen(app, options, &error)) {
-        std::cerr << "kv game: " << error << "\n";
+        std::cerr << "kv game: " << dataFolderError(error) << "\n";
         return 1;
     }
     window->run();

@@ -13,3 +13,7 @@ struct KvOptions {
 
 // Points the engine at the data folder and seeds the random generator, as the game's start does.
 void applyKvOptions(const KvOptions& options);
+
+// A failed read of the data folder, said so that the user knows which folder it was and how to
+// choose another.
+std::string dataFolderError(const std::string& error);
