@@ -407,8 +407,23 @@ def write(out: Path, progress: bool) -> int:
     return written
 
 
+def without_recipe() -> list[str]:
+    """Ids that the content names but that no recipe here makes (a new sounds.csv row)."""
+    missing = []
+    for sound_id in sound_ids():
+        if sound_id in MOODS:
+            continue
+        try:
+            effect(sound_id, random.Random(0))
+        except KeyError:
+            missing.append(sound_id)
+    return missing
+
+
 def check(out: Path) -> list[str]:
-    problems = []
+    problems = [f"{i} has no recipe in make_sounds.py: add one to effect()" for i in without_recipe()]
+    if problems:
+        return problems
     ids = sound_ids()
     made = {i.rstrip("0123456789").rstrip("_") for i in ids} | set(ids)
     for name in sorted(named_by_content() - made):
@@ -439,6 +454,11 @@ def main() -> int:
         if problems:
             print("run: python3 tools/content/make_sounds.py", file=sys.stderr)
         return 1 if problems else 0
+    missing = without_recipe()
+    if missing:
+        for sound_id in missing:
+            print(f"make_sounds.py: {sound_id} has no recipe: add one to effect()", file=sys.stderr)
+        return 1
     written = write(args.out, sys.stderr.isatty())
     if args.stamp:
         args.stamp.touch()
