@@ -46,7 +46,8 @@ protected:
         step(1);
         view.draw(*scene);
     }
-    void typeInto(const Box& box, const std::string& text) {
+    // finish: Enter at the end, which puts the keyboard away.
+    void typeInto(const Box& box, const std::string& text, bool finish = true) {
         SDL_Event e{};
         e.button.button = SDL_BUTTON_LEFT;
         e.button.x = (box.x0 + box.x1) / 2, e.button.y = (box.y0 + box.y1) / 2;
@@ -57,7 +58,8 @@ protected:
         SDL_Event typed{};
         typed.type = SDL_TEXTINPUT;
         SDL_strlcpy(typed.text.text, text.c_str(), sizeof typed.text.text);
-        input.handle(typed);
+        if (!text.empty()) input.handle(typed);
+        if (!finish) return;
         SDL_Event enter{};
         enter.type = SDL_KEYDOWN;
         enter.key.keysym.sym = SDLK_RETURN;
@@ -119,4 +121,32 @@ TEST_F(RegisterWindowPictureTest, TypedAccountShowsAndPasswordsShowAsStarsInThei
         }
     EXPECT_GT(unlike, 150);
     if (const char* keep = std::getenv("KV_KEEP_PICTURES")) typed.savePng(std::string(keep) + "/register_typed.png");
+}
+
+TEST_F(RegisterWindowPictureTest, TheInputMethodsCompositionShowsUnderlinedAtTheCaret) {
+    engine::OffscreenView before, composing;
+    typeAndDraw("ann", "", before);
+    typeInto(kAccount, "", false);  // the account field takes the keyboard again, its text kept
+    SDL_Event edit{};
+    edit.type = SDL_TEXTEDITING;
+    SDL_strlcpy(edit.edit.text, "你好", sizeof edit.edit.text);
+    input.handle(edit);
+    // The caret blinks: draw on a frame where it is hidden, so only the composition differs.
+    while (engine::Director::instance().getFrameCount() / 30 % 2 == 0) step(1);
+    composing.draw(*scene);
+    const auto [left, right] = inkColumns(composing, before, kAccount);
+    // After the three letters, two wide characters; and under them a line across their width.
+    EXPECT_GT(left, kAccount.x0 + 30);
+    EXPECT_GT(right - left, 40);
+    int underlined = 0;
+    for (int y = kAccount.y0; y < kAccount.y1; ++y) {
+        int run = 0;
+        for (int x = left; x <= right; ++x) {
+            const engine::Color4B p = composing.pixelAt(x, y), q = before.pixelAt(x, y);
+            run += p.r != q.r || p.g != q.g || p.b != q.b;
+        }
+        underlined = std::max(underlined, run);
+    }
+    EXPECT_GE(underlined, right - left - 2);
+    if (const char* keep = std::getenv("KV_KEEP_PICTURES")) composing.savePng(std::string(keep) + "/register_composing.png");
 }
