@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "engine/UILayer.h"
 #include "engine/TextField.h"
+#include "engine/UILayer.h"
 #include "engine/sdl/SdlInput.h"
 
 using namespace engine;
@@ -22,9 +22,15 @@ struct Step {
     SDL_Keycode key = SDLK_UNKNOWN;
     Uint16 mod = KMOD_NONE;
 };
-Step typed(std::string text) { return {'t', std::move(text)}; }
-Step composing(std::string text) { return {'c', std::move(text)}; }
-Step key(SDL_Keycode k, Uint16 mod = KMOD_NONE) { return {'k', "", k, mod}; }
+Step typed(std::string text) {
+    return {'t', std::move(text)};
+}
+Step composing(std::string text) {
+    return {'c', std::move(text)};
+}
+Step key(SDL_Keycode k, Uint16 mod = KMOD_NONE) {
+    return {'k', "", k, mod};
+}
 
 SDL_Event eventOf(const Step& s) {
     SDL_Event e{};
@@ -112,23 +118,47 @@ TEST_F(SdlTypingTest, KeyAndTextEventsEditTheFieldAtTheCaret) {
         {"backspace takes a whole Chinese character", 0, {typed("名字"), key(SDLK_BACKSPACE)}, "名", 1, true},
         {"backspace on an empty field", 0, {key(SDLK_BACKSPACE), typed("a")}, "a", 1, true},
         {"typing in the middle", 0, {typed("ac"), key(SDLK_LEFT), typed("b")}, "abc", 2, true},
-        {"home, delete, end", 0, {typed("xabc"), key(SDLK_HOME), key(SDLK_DELETE), key(SDLK_END), typed("d")},
-         "abcd", 4, true},
-        {"arrows stop at the ends", 0, {typed("汉"), key(SDLK_RIGHT), key(SDLK_LEFT), key(SDLK_LEFT), typed("a")},
-         "a汉", 1, true},
+        {"home, delete, end",
+         0,
+         {typed("xabc"), key(SDLK_HOME), key(SDLK_DELETE), key(SDLK_END), typed("d")},
+         "abcd",
+         4,
+         true},
+        {"arrows stop at the ends",
+         0,
+         {typed("汉"), key(SDLK_RIGHT), key(SDLK_LEFT), key(SDLK_LEFT), typed("a")},
+         "a汉",
+         1,
+         true},
         {"backspace in the middle", 0, {typed("a名b"), key(SDLK_LEFT), key(SDLK_BACKSPACE)}, "ab", 1, true},
         {"enter finishes", 0, {typed("hero"), key(SDLK_RETURN), typed("late")}, "hero", 4, false},
         {"keypad enter finishes", 0, {typed("x"), key(SDLK_KP_ENTER)}, "x", 1, false},
         {"escape puts the keyboard away", 0, {typed("x"), key(SDLK_ESCAPE), typed("y")}, "x", 1, false},
         {"the maximum length counts characters", 3, {typed("名字ab"), typed("c")}, "名字a", 3, true},
         {"full field in the middle", 3, {typed("abc"), key(SDLK_LEFT), typed("x")}, "abc", 2, true},
-        {"a composition is not text until committed", 0, {typed("a"), composing("ni"), composing("nih")}, "a", 1,
+        {"a composition is not text until committed",
+         0,
+         {typed("a"), composing("ni"), composing("nih")},
+         "a",
+         1,
          true},
-        {"the committed characters replace the composition", 0,
-         {composing("nihao"), typed("你好"), composing("")}, "你好", 2, true},
-        {"editing keys belong to the input method while it composes", 0,
-         {typed("ab"), composing("n"), key(SDLK_BACKSPACE), key(SDLK_LEFT)}, "ab", 2, true},
-        {"ctrl+v pastes the first line", 0, {typed("<"), key(SDLK_v, KMOD_LCTRL), typed(">")}, "<pa ste>", 8,
+        {"the committed characters replace the composition",
+         0,
+         {composing("nihao"), typed("你好"), composing("")},
+         "你好",
+         2,
+         true},
+        {"editing keys belong to the input method while it composes",
+         0,
+         {typed("ab"), composing("n"), key(SDLK_BACKSPACE), key(SDLK_LEFT)},
+         "ab",
+         2,
+         true},
+        {"ctrl+v pastes the first line",
+         0,
+         {typed("<"), key(SDLK_v, KMOD_LCTRL), typed(">")},
+         "<pa ste>",
+         8,
          true},
         {"shift+insert pastes", 0, {key(SDLK_INSERT, KMOD_LSHIFT)}, "pa ste", 6, true},
         {"v without ctrl is text, not a key", 0, {key(SDLK_v), typed("v")}, "v", 1, true},

@@ -76,12 +76,14 @@ protected:
         return n;
     }
     // The leftmost and rightmost columns of the box where the two pictures differ.
-    static std::pair<int, int> inkColumns(engine::OffscreenView& a, engine::OffscreenView& b, const Box& box) {
+    static std::pair<int, int> inkColumns(engine::OffscreenView& a, engine::OffscreenView& b,
+                                          const Box& box) {
         int left = box.x1, right = box.x0 - 1;
         for (int y = box.y0; y < box.y1; ++y)
             for (int x = box.x0; x < box.x1; ++x) {
                 const engine::Color4B p = a.pixelAt(x, y), q = b.pixelAt(x, y);
-                if (p.r != q.r || p.g != q.g || p.b != q.b) left = std::min(left, x), right = std::max(right, x);
+                if (p.r != q.r || p.g != q.g || p.b != q.b)
+                    left = std::min(left, x), right = std::max(right, x);
             }
         return {left, right};
     }
@@ -120,7 +122,8 @@ TEST_F(RegisterWindowPictureTest, TypedAccountShowsAndPasswordsShowAsStarsInThei
             unlike += a.r != p.r || a.g != p.g || a.b != p.b;
         }
     EXPECT_GT(unlike, 150);
-    if (const char* keep = std::getenv("KV_KEEP_PICTURES")) typed.savePng(std::string(keep) + "/register_typed.png");
+    if (const char* keep = std::getenv("KV_KEEP_PICTURES"))
+        typed.savePng(std::string(keep) + "/register_typed.png");
 }
 
 TEST_F(RegisterWindowPictureTest, TheInputMethodsCompositionShowsUnderlinedAtTheCaret) {
@@ -148,5 +151,6 @@ TEST_F(RegisterWindowPictureTest, TheInputMethodsCompositionShowsUnderlinedAtThe
         underlined = std::max(underlined, run);
     }
     EXPECT_GE(underlined, right - left - 2);
-    if (const char* keep = std::getenv("KV_KEEP_PICTURES")) composing.savePng(std::string(keep) + "/register_composing.png");
+    if (const char* keep = std::getenv("KV_KEEP_PICTURES"))
+        composing.savePng(std::string(keep) + "/register_composing.png");
 }

@@ -61,7 +61,9 @@ TEST(CommandMessages, UnusualInputIsNamedOnStandardError) {
     const Case cases[] = {
         {{"army", "show", "hello"}, 0, {"hello holds no army record", "empty army"}},
         {{"army", "show", starter}, 0, {}},
-        {{"battle", "--seed", "1", "--player", "just words"}, 0, {"--player just words holds no army record"}},
+        {{"battle", "--seed", "1", "--player", "just words"},
+         0,
+         {"--player just words holds no army record"}},
         {{"battle", "--seed", "1", "--enemy", "x"}, 0, {"--enemy x holds no army record"}},
         {{"battle", "--seed", "1", "--player", starter}, 0, {}},
         {{"battle", "--seed", "1", "--stage", "main:9:1"},
@@ -95,10 +97,11 @@ TEST(CommandMessages, PicturesPastTheEndAndOfEveryFrameAreAnnounced) {
     const Said frames = kv({"battle", "--seed", "1", "--enemy", nobody, "--frames", (dir / "all").string()});
     ASSERT_EQ(frames.exitCode, 0) << frames.err;
     const auto written = std::distance(std::filesystem::directory_iterator(dir / "all"), {});
-    EXPECT_TRUE(says(frames.err, "--frames without --every writes every frame: " + std::to_string(written) +
-                                     " pictures"))
+    EXPECT_TRUE(says(frames.err,
+                     "--frames without --every writes every frame: " + std::to_string(written) + " pictures"))
         << frames.err;
-    EXPECT_TRUE(says(frames.err, std::to_string(written) + " of " + std::to_string(written) + " pictures written"))
+    EXPECT_TRUE(
+        says(frames.err, std::to_string(written) + " of " + std::to_string(written) + " pictures written"))
         << frames.err;
     ASSERT_GT(written, 1);
     const Said some =

@@ -46,10 +46,15 @@ TEST_F(GameLanguageTest, TheFlagWinsThenTheStoredPreferenceThenNone) {
         std::optional<int> language;
     };
     const Case cases[] = {
-        {"en", "", 0},       {"zh", "", 1},        {"tw", "", 2},         {"", "", std::nullopt},
-        {"", "0#1#1#80#60", 0}, {"", "2#1#1#100#100", 2}, {"zh", "0#1#1#100#100", 1},
+        {"en", "", 0},
+        {"zh", "", 1},
+        {"tw", "", 2},
+        {"", "", std::nullopt},
+        {"", "0#1#1#80#60", 0},
+        {"", "2#1#1#100#100", 2},
+        {"zh", "0#1#1#100#100", 1},
         {"", "7#1#1#100#100", std::nullopt},  // stored only, as the settings may keep it: no file to load
-        {"", "garbage", 0},  // read as numbers are read everywhere: "garbage" is 0
+        {"", "garbage", 0},                   // read as numbers are read everywhere: "garbage" is 0
     };
     for (const Case& c : cases) {
         engine::UserDefault::instance().setStringForKey(KV_GamePrefs::STORE_KEY, c.stored);
@@ -60,7 +65,8 @@ TEST_F(GameLanguageTest, TheFlagWinsThenTheStoredPreferenceThenNone) {
 TEST_F(GameLanguageTest, TheStartScreenSpeaksTheChosenLanguage) {
     // The login window refuses empty fields in the language of the screens; nothing is sent.
     const std::string script = folder.path() + "/script.txt";
-    std::ofstream(script) << "tap Button_Login\nwait widget TextField_AccountInput\nwait 30\ntap 718 170\nwait 30\n";
+    std::ofstream(script)
+        << "tap Button_Login\nwait widget TextField_AccountInput\nwait 30\ntap 718 170\nwait 30\n";
     KvOptions options;
     options.dataDir = std::string(KV_SOURCE_DIR) + "/data";
     const std::pair<std::optional<int>, const char*> cases[] = {
@@ -73,7 +79,8 @@ TEST_F(GameLanguageTest, TheStartScreenSpeaksTheChosenLanguage) {
         options.language = language;
         std::ostringstream out;
         std::streambuf* saved = std::cout.rdbuf(out.rdbuf());
-        const int status = playScript(options, script, 30, ServerUrls{"http://127.0.0.1:9/", "http://127.0.0.1:9/"});
+        const int status =
+            playScript(options, script, 30, ServerUrls{"http://127.0.0.1:9/", "http://127.0.0.1:9/"});
         std::cout.rdbuf(saved);
         ASSERT_EQ(status, 0) << out.str();
         const auto state = nlohmann::json::parse(out.str());

@@ -43,7 +43,8 @@ std::string shownPath(const std::string& file) {
 // a line at every tenth elsewhere (a log).
 class FrameProgress {
 public:
-    explicit FrameProgress(uint64_t total) : total_(std::max<uint64_t>(1, total)), terminal_(isatty(2) != 0) {}
+    explicit FrameProgress(uint64_t total)
+        : total_(std::max<uint64_t>(1, total)), terminal_(isatty(2) != 0) {}
     void show(int written) {
         const auto done = static_cast<uint64_t>(written);
         const uint64_t tenth = done * 10 / total_;
@@ -129,8 +130,8 @@ int run(const KvOptions& common, const BattleArguments& args) {
     // The screen fights the very battle just reported: same seed, same armies.
     if (!args.png.empty()) {
         if (args.atTurn > out.turns)
-            std::cerr << "kv battle: the battle ends after turn " << out.turns << ", before turn " << args.atTurn
-                      << "; the picture shows its end\n";
+            std::cerr << "kv battle: the battle ends after turn " << out.turns << ", before turn "
+                      << args.atTurn << "; the picture shows its end\n";
         if (!writeBattlePng(setup, seed, args.png, args.atTurn, &error)) {
             std::cerr << "kv battle: " << error << "\n";
             return 1;

@@ -48,8 +48,8 @@ bool BattleEndBanner::init(int result) {
     headline->setName("Label_Result");
     headline->setPosition(screen.width / 2, screen.height / 2 + 25);
     addChild(headline);
-    auto* hint = engine::Label::create(CLOSE_HINT, kFont, 26, {screen.width, 40}, engine::TextHAlignment::Center,
-                                       engine::TextVAlignment::Center);
+    auto* hint = engine::Label::create(CLOSE_HINT, kFont, 26, {screen.width, 40},
+                                       engine::TextHAlignment::Center, engine::TextVAlignment::Center);
     hint->setName("Label_Close");
     hint->setPosition(screen.width / 2, screen.height / 2 - 50);
     addChild(hint);

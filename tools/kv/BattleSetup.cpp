@@ -110,7 +110,8 @@ bool BattleSetup::Load(const BattleOptions& options, std::string* error) {
     }
     player = decoded(*playerText);
     if (!HoldsArmyRecord(*playerText))
-        warnings.push_back("--player " + options.player + " holds no army record: the player fights with an empty army");
+        warnings.push_back("--player " + options.player +
+                           " holds no army record: the player fights with an empty army");
 
     if (!options.enemy.empty()) {
         const std::optional<std::string> enemyText = armyText(options.enemy);
@@ -121,7 +122,8 @@ bool BattleSetup::Load(const BattleOptions& options, std::string* error) {
         enemy = decoded(*enemyText);
         enemyName = enemy->name;
         if (!HoldsArmyRecord(*enemyText))
-            warnings.push_back("--enemy " + options.enemy + " holds no army record: the opponent is an empty army");
+            warnings.push_back("--enemy " + options.enemy +
+                               " holds no army record: the opponent is an empty army");
         return true;
     }
     ModelCampaignSection* stage = stageOf(options.stage);
@@ -179,7 +181,8 @@ std::string BattleSetup::StageList() {
     for (const bool isMain : {true, false})
         for (int c = 1; c <= campaign->GetChapterCount(isMain); ++c) {
             int stages = 0;
-            while (stages < campaign->GetSectionCount(c, isMain) && campaign->GetSection(c, stages + 1, isMain))
+            while (stages < campaign->GetSectionCount(c, isMain) &&
+                   campaign->GetSection(c, stages + 1, isMain))
                 ++stages;
             if (stages < 1) continue;
             if (!list.empty()) list += ", ";

@@ -202,7 +202,8 @@ bool writeBattlePng(const BattleSetup& setup, long seed, const std::string& file
 }
 
 bool writeBattleFrames(const BattleSetup& setup, long seed, const std::string& dir, int every,
-                       std::string* error, BattleOutcome* outcome, const std::function<void(int written)>& progress) {
+                       std::string* error, BattleOutcome* outcome,
+                       const std::function<void(int written)>& progress) {
     std::error_code made;
     std::filesystem::create_directories(dir, made);
     if (made || !std::filesystem::is_directory(dir)) return fail(error, "cannot make the folder " + dir);
@@ -247,7 +248,10 @@ int watchBattleInWindow(const BattleSetup& setup, long seed) {
     }
     // Until the game's result screens are installed, the outcome shows as a banner.
     const bool banner = !CBattleLayer::resultLayerMaker;
-    if (banner) CBattleLayer::resultLayerMaker = [](int result) -> engine::Node* { return BattleEndBanner::create(result); };
+    if (banner)
+        CBattleLayer::resultLayerMaker = [](int result) -> engine::Node* {
+            return BattleEndBanner::create(result);
+        };
     startWindowSound("kv battle");
     int status = 0;
     {

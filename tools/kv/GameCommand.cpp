@@ -31,8 +31,9 @@ struct GameArgs {
     int settleFrames = 30;
 };
 
-const std::map<std::string, int> kLanguages = {
-    {"en", KV_TextFactory::LANGUAGE_EN}, {"zh", KV_TextFactory::LANGUAGE_CN}, {"tw", KV_TextFactory::LANGUAGE_TW}};
+const std::map<std::string, int> kLanguages = {{"en", KV_TextFactory::LANGUAGE_EN},
+                                               {"zh", KV_TextFactory::LANGUAGE_CN},
+                                               {"tw", KV_TextFactory::LANGUAGE_TW}};
 
 // The language the settings screen stored last (the first field of the preference record), if
 // it names one of the three.

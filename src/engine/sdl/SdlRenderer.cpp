@@ -288,7 +288,7 @@ void SdlRenderer::drawText(const std::vector<std::string>& lines, const std::str
 }
 
 void SdlRenderer::drawTextField(const TextField& field, const AffineTransform& toWorld, uint8_t opacity,
-                                 Color3B color) {
+                                Color3B color) {
     const Size box = field.getContentSize();
     const float size = field.getFontSize();
     if (box.width <= 0 || box.height <= 0 || size <= 0) return;

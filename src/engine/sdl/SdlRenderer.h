@@ -65,7 +65,8 @@ private:
     void drawText(const std::vector<std::string>& lines, const std::string& font, float size, Size box,
                   int hAlign, int vAlign, const AffineTransform& toWorld, uint8_t opacity, Color3B color);
     void drawTransition(TransitionScene& transition);
-    void drawTextField(const TextField& field, const AffineTransform& toWorld, uint8_t opacity, Color3B color);
+    void drawTextField(const TextField& field, const AffineTransform& toWorld, uint8_t opacity,
+                       Color3B color);
     PixelRect pixelBounds(const AffineTransform& toWorld, Size size) const;
 
     Canvas& canvas_;

@@ -53,10 +53,12 @@ void SdlWindow::keyboardFor(TextField* field) {
     SDL_GetWindowSize(window_, &w, &h);
     const Size design = Director::instance().getWinSize();
     const Vec2 bottomLeft = field->convertToWorldSpace({0, 0});
-    const Vec2 topRight = field->convertToWorldSpace({field->getContentSize().width, field->getContentSize().height});
-    const float sx = design.width > 0 ? float(w) / design.width : 1, sy = design.height > 0 ? float(h) / design.height : 1;
-    SDL_Rect r{int(bottomLeft.x * sx), int((design.height - topRight.y) * sy), int((topRight.x - bottomLeft.x) * sx),
-               int((topRight.y - bottomLeft.y) * sy)};
+    const Vec2 topRight =
+        field->convertToWorldSpace({field->getContentSize().width, field->getContentSize().height});
+    const float sx = design.width > 0 ? float(w) / design.width : 1,
+                sy = design.height > 0 ? float(h) / design.height : 1;
+    SDL_Rect r{int(bottomLeft.x * sx), int((design.height - topRight.y) * sy),
+               int((topRight.x - bottomLeft.x) * sx), int((topRight.y - bottomLeft.y) * sy)};
     SDL_SetTextInputRect(&r);
     SDL_StartTextInput();
 }
