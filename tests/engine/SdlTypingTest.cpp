@@ -200,6 +200,23 @@ TEST_F(SdlTypingTest, NoFieldHoldsTheKeyboardUntilOneIsTouchedAndTouchesMoveOrEn
     EXPECT_EQ(back->backs, 1);  // now Escape is the back key again
 }
 
+TEST_F(SdlTypingTest, TabMovesToTheNextFieldOfTheSameWindowAndShiftTabBack) {
+    TextField* second = makeField({400, 200});
+    UILayer* other = UILayer::create();  // another window: Tab never reaches its field
+    scene->addChild(other);
+    TextField* elsewhere = TextField::create("", "", 28);
+    other->addWidget(elsewhere);
+    tap(field);
+    play({typed("ann"), key(SDLK_TAB), typed("pw")});
+    EXPECT_EQ(field->getString(), "ann");
+    EXPECT_EQ(second->getString(), "pw");
+    play({key(SDLK_TAB)});  // round to the first again
+    EXPECT_EQ(TextField::getAttached(), field);
+    play({key(SDLK_TAB, KMOD_LSHIFT), typed("!")});
+    EXPECT_EQ(second->getString(), "pw!");
+    EXPECT_EQ(elsewhere->getString(), "");
+}
+
 TEST_F(SdlTypingTest, AFieldLeavingTheSceneLetsTheKeyboardGo) {
     std::vector<TextField*> heard;
     TextField::setKeyboardHandler([&](TextField* f) { heard.push_back(f); });

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/Director.h"
 #include "engine/RefPtr.h"
 #include "engine/TextField.h"
@@ -19,6 +22,25 @@ std::string systemClipboard() {
 
 bool isBackKey(SDL_Keycode key) {
     return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
+}
+
+void collectFields(Node* node, std::vector<TextField*>& out) {
+    if (!node || !node->isVisible()) return;
+    if (auto* field = dynamic_cast<TextField*>(node); field && field->isTouchEnabled()) out.push_back(field);
+    for (Node* child : node->getChildren()) collectFields(child, out);
+}
+
+// The field after (or before) this one in its window: the windows are the running scene's own
+// children, so Tab never jumps into a window underneath.
+TextField* neighbourField(TextField* field, bool backwards) {
+    Node* window = field;
+    while (window->getParent() && window->getParent()->getParent()) window = window->getParent();
+    std::vector<TextField*> fields;
+    collectFields(window, fields);
+    const auto at = std::find(fields.begin(), fields.end(), field);
+    if (fields.size() < 2 || at == fields.end()) return nullptr;
+    const std::size_t i = static_cast<std::size_t>(at - fields.begin());
+    return fields[(i + (backwards ? fields.size() - 1 : 1)) % fields.size()];
 }
 
 }  // namespace
@@ -71,6 +93,9 @@ bool SdlInput::handleKey(const SDL_Event& e) {
             break;
         case SDLK_END:
             field->setCaretPosition(field->getCharacterCount());
+            break;
+        case SDLK_TAB:
+            if (TextField* next = neighbourField(field, shift)) next->attachWithIME();
             break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:

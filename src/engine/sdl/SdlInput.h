@@ -4,8 +4,9 @@
 // the back key. Window pixels map onto design points by the window's size (exact fit, y up).
 // While a text field holds the keyboard, typed text, the input method's composition and the
 // editing keys go to it (Backspace, Delete, the arrows, Home, End; Enter finishes; Ctrl+V and
-// Shift+Insert paste), and Escape or the back key only puts the keyboard away, as on a phone; a
-// touch that begins outside the field does so too.
+// Shift+Insert paste; Tab and Shift+Tab move to the next or previous field of the same window),
+// and Escape or the back key only puts the keyboard away, as on a phone; a touch that begins
+// outside the field does so too.
 #include <cstdint>
 #include <functional>
 #include <map>
