@@ -186,8 +186,13 @@ std::string BattleSetup::StageList() {
                 ++stages;
             if (stages < 1) continue;
             if (!list.empty()) list += ", ";
-            list += std::string(isMain ? "main:" : "branch:") + std::to_string(c) + ":1";
-            if (stages > 1) list += "-" + std::to_string(stages);
+            list += isMain ? "main:" : "branch:";
+            list += std::to_string(c);
+            list += ":1";
+            if (stages > 1) {
+                list += '-';
+                list += std::to_string(stages);
+            }
         }
     return list.empty() ? "(none)" : list;
 }
