@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BattleSetup.h"
 #include "app/DataPool.h"
 #include "app/KV_TextFactory.h"
 #include "definitions/MetaSquadSpeed.h"
@@ -121,7 +122,13 @@ int run(const KvOptions& options, const std::string& argument, bool roundtrip, b
     std::string error;
     InstallGameRegistries();
     pool.prepareGameData(&error);
-    if (!error.empty()) std::cerr << "kv army: " << error << "\n";
+    if (!error.empty()) {
+        std::cerr << "kv army: " << dataFolderError(error) << "\n";
+        return 1;
+    }
+    if (!BattleSetup::HoldsArmyRecord(*text))
+        std::cerr << "kv army: " << argument << " holds no army record (no \"" << KV_MetaArmy::SEPARATOR
+                  << "\" fields): read as an empty army\n";
     // Names of the pieces in the designer's language.
     Singleton<KV_TextFactory>::instance().SetLanguage(KV_TextFactory::LANGUAGE_EN);
     engine::RefPtr<KV_MetaArmy> army = engine::adopt(new KV_MetaArmy(-1));

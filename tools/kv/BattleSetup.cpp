@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BattleRecorder.h"
+#include "KvOptions.h"
 #include "app/DataPool.h"
 #include "app/Sound.h"
 #include "battle/BattleArmy.h"
@@ -87,9 +88,10 @@ bool BattleSetup::Load(const BattleOptions& options, std::string* error) {
     InstallGameRegistries();
     pool.prepareGameData(&loadError);
     if (!loadError.empty()) {
-        *error = loadError;
+        *error = dataFolderError(loadError);
         return false;
     }
+    warnings.clear();
     fast = options.fast;
     KVUtils::LoadFigureSheets();
 
@@ -109,6 +111,9 @@ bool BattleSetup::Load(const BattleOptions& options, std::string* error) {
         }
     }
     player = decoded(*playerText);
+    if (!HoldsArmyRecord(*playerText))
+        warnings.push_back("--player " + options.player +
+                           " holds no army record: the player fights with an empty army");
 
     if (!options.enemy.empty()) {
         const std::optional<std::string> enemyText = armyText(options.enemy);
@@ -118,11 +123,14 @@ bool BattleSetup::Load(const BattleOptions& options, std::string* error) {
         }
         enemy = decoded(*enemyText);
         enemyName = enemy->name;
+        if (!HoldsArmyRecord(*enemyText))
+            warnings.push_back("--enemy " + options.enemy +
+                               " holds no army record: the opponent is an empty army");
         return true;
     }
     ModelCampaignSection* stage = stageOf(options.stage);
     if (!stage) {
-        *error = "no campaign stage " + options.stage;
+        *error = "no campaign stage " + options.stage + "; the stages are " + StageList();
         return false;
     }
     KV_MetaArmy* army = stage->GetMetaArmy();
@@ -147,7 +155,9 @@ BattleOutcome BattleSetup::Run(long seed, std::ostream* log) const {
 
     driver.Start();
     recorder.SetStartFrame(engine::Director::instance().getFrameCount());
+    const uint64_t started = engine::Director::instance().getFrameCount();
     out.result = driver.RunToEnd();
+    out.frames = engine::Director::instance().getFrameCount() - started;
     const RoundManager* round = driver.Round();
     out.turns = round->turnCount;
     for (int team : {BattleGlobal::TEAM1, BattleGlobal::TEAM2}) {
@@ -160,6 +170,33 @@ BattleOutcome BattleSetup::Run(long seed, std::ostream* log) const {
     }
     driver.Close();
     return out;
+}
+
+bool BattleSetup::HoldsArmyRecord(const std::string& text) {
+    return text.find(KV_MetaArmy::SEPARATOR) != std::string::npos;
+}
+
+std::string BattleSetup::StageList() {
+    ModelCampaign* campaign = ModelCampaignEnum::CAMPAIGN_INFO.get();
+    if (!campaign) return "(none: the campaign is not loaded)";
+    std::string list;
+    for (const bool isMain : {true, false})
+        for (int c = 1; c <= campaign->GetChapterCount(isMain); ++c) {
+            int stages = 0;
+            while (stages < campaign->GetSectionCount(c, isMain) &&
+                   campaign->GetSection(c, stages + 1, isMain))
+                ++stages;
+            if (stages < 1) continue;
+            if (!list.empty()) list += ", ";
+            list += isMain ? "main:" : "branch:";
+            list += std::to_string(c);
+            list += ":1";
+            if (stages > 1) {
+                list += '-';
+                list += std::to_string(stages);
+            }
+        }
+    return list.empty() ? "(none)" : list;
 }
 
 const char* BattleSetup::ResultName(int result) {

@@ -4,6 +4,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/DataPool.h"
+#include "app/KV_TextFactory.h"
 #include "app/SceneManager.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -32,6 +33,7 @@ bool applyServerUrls(const ServerUrls& urls, std::string* error, std::vector<std
 bool startGameAtStartScreen(AppDelegate& app, const KvOptions& options, std::string* error) {
     if (options.seed) app.setRandomSeed(*options.seed);
     app.applicationDidFinishLaunching();
+    if (options.language) Singleton<KV_TextFactory>::instance().SetLanguage(*options.language);
     installScreens();
     // What the loading screen does before it hands over to the start screen.
     std::string loadError;
