@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ArmyArgument.h"
 #include "BattleSetup.h"
 #include "app/DataPool.h"
 #include "app/KV_TextFactory.h"
@@ -22,17 +23,6 @@
 #include "effects/GameRegistries.h"
 
 namespace {
-
-// TEXT, or the contents of FILE for @FILE (named from where kv runs).
-std::optional<std::string> armyText(const std::string& argument) {
-    if (argument.empty() || argument[0] != '@') return argument;
-    std::ifstream in(argument.substr(1), std::ios::binary);
-    std::ostringstream text;
-    if (!in || !(text << in.rdbuf())) return std::nullopt;
-    std::string s = text.str();
-    while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
-    return s;
-}
 
 // The five pieces of a loadout in the order a designer writes them: creature, weapon, shield,
 // armour, special.
@@ -113,7 +103,7 @@ nlohmann::ordered_json asJson(const KV_MetaArmy& army) {
 
 int run(const KvOptions& options, const std::string& argument, bool roundtrip, bool json) {
     applyKvOptions(options);
-    const std::optional<std::string> text = armyText(argument);
+    const std::optional<std::string> text = readArmyArgument(argument);
     if (!text) {
         std::cerr << "kv army: cannot read " << argument.substr(1) << "\n";
         return 1;

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "ArmyArgument.h"
 #include "BattleRecorder.h"
 #include "KvOptions.h"
 #include "app/DataPool.h"
@@ -28,17 +29,6 @@ namespace {
 std::string trimmed(std::string s) {
     while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
     return s;
-}
-
-// TEXT, or the contents of FILE for @FILE (named from where kv runs).
-std::optional<std::string> armyText(const std::string& argument) {
-    if (argument.empty() || argument[0] != '@') return argument;
-    std::ifstream in(argument.substr(1), std::ios::binary);
-    if (!in) return std::nullopt;
-    // An empty file is an empty army, not a read failure.
-    std::ostringstream text;
-    text << in.rdbuf();
-    return trimmed(text.str());
 }
 
 engine::RefPtr<KV_MetaArmy> decoded(const std::string& text) {
@@ -104,7 +94,7 @@ bool BattleSetup::Load(const BattleOptions& options, std::string* error) {
         }
         playerText = trimmed(*playerText);
     } else {
-        playerText = armyText(options.player);
+        playerText = readArmyArgument(options.player);
         if (!playerText) {
             *error = "cannot read " + options.player.substr(1);
             return false;
@@ -116,7 +106,7 @@ bool BattleSetup::Load(const BattleOptions& options, std::string* error) {
                            " holds no army record: the player fights with an empty army");
 
     if (!options.enemy.empty()) {
-        const std::optional<std::string> enemyText = armyText(options.enemy);
+        const std::optional<std::string> enemyText = readArmyArgument(options.enemy);
         if (!enemyText) {
             *error = "cannot read " + options.enemy.substr(1);
             return false;
