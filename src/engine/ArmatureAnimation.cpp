@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/Armature.h"
 #include "engine/Director.h"
@@ -43,6 +45,41 @@ void ArmatureAnimation::setSpeedScale(float scale) {
 
 bool ArmatureAnimation::hasMovement(const std::string& name) const {
     return owner_.getSkeleton().findAnimation(name) != nullptr;
+}
+
+namespace {
+
+// Whole values that double sums hold exactly.
+bool isWhole(double v) {
+    return v == std::floor(v) && std::fabs(v) < 0x1p52;
+}
+
+}  // namespace
+
+int ArmatureAnimation::quietSteps() const {
+    if (!startSent_) return 0;
+    constexpr int kMax = std::numeric_limits<int>::max();
+    if (speed_ == 0) return elapsed_ + kFrameSlack < runFrames_ ? kMax : 0;
+    const double speed = speed_;
+    if (isWhole(speed) && isWhole(elapsed_)) {
+        // Steps j = 1, 2, ... stay within the run while elapsed + j speed + slack < runFrames.
+        const double room = (runFrames_ - elapsed_) / speed;
+        int64_t j = static_cast<int64_t>(std::max(0.0, std::floor(room)) + 1);
+        while (j > 0 && !(elapsed_ + static_cast<double>(j) * speed + kFrameSlack < runFrames_)) --j;
+        return static_cast<int>(std::min<int64_t>(j, kMax));
+    }
+    int steps = 0;
+    for (double e = elapsed_ + speed; e + kFrameSlack < runFrames_ && steps < runFrames_; e += speed) ++steps;
+    return steps;
+}
+
+void ArmatureAnimation::skipSteps(int steps) {
+    const double speed = speed_;
+    if (isWhole(speed) && isWhole(elapsed_)) {
+        elapsed_ += static_cast<double>(steps) * speed;
+        return;
+    }
+    for (int i = 0; i < steps; ++i) elapsed_ += speed;
 }
 
 void ArmatureAnimation::emit(MovementEventType type) {

@@ -61,6 +61,11 @@ private:
         elapsed_ = next;
         return true;
     }
+    // The coming steps within the run (stepWithinRun would take them), and taking that many at
+    // once. The run's progress is a sum of the speed, frame after frame: taken at once only when
+    // that sum is exact (whole speed, whole progress), else added up step by step as before.
+    int quietSteps() const;
+    void skipSteps(int steps);
     void emit(MovementEventType type);
     static float frameOf(const SkeletonData::Animation* data, double elapsed, int runFrames) {
         if (!data || runFrames <= 0) return 0;

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "BattleRecorder.h"
 #include "app/DataPool.h"
 #include "app/Sound.h"
@@ -89,6 +91,7 @@ bool BattleSetup::Load(const BattleOptions& options, std::string* error) {
         return false;
     }
     fast = options.fast;
+    stepEveryFrame = options.stepEveryFrame;
     KVUtils::LoadFigureSheets();
 
     std::optional<std::string> playerText;
@@ -136,6 +139,7 @@ BattleOutcome BattleSetup::Run(long seed, std::ostream* log) const {
     BattleGlobal::SeedRandom(seed);
     BattleRecorder recorder(log);
     BattleDriver driver(&recorder);
+    driver.SetStepEveryFrame(stepEveryFrame);
     driver.Setup(player.get(), enemy.get(), fast);
 
     BattleOutcome out;
@@ -158,6 +162,25 @@ BattleOutcome BattleSetup::Run(long seed, std::ostream* log) const {
     }
     driver.Close();
     return out;
+}
+
+std::string BattleSetup::JsonReport(const BattleOutcome& out) {
+    nlohmann::ordered_json teams = nlohmann::ordered_json::array();
+    for (int i = 0; i < 2; ++i) {
+        const SideOutcome& s = out.sides[static_cast<std::size_t>(i)];
+        teams.push_back({{"team", i + 1},
+                         {"actorsStart", s.actorsStart},
+                         {"actorsLeft", s.actorsLeft},
+                         {"lifeLeft", s.lifeLeft},
+                         {"kills", s.kills},
+                         {"damageDealt", s.damageDealt}});
+    }
+    const nlohmann::ordered_json report = {{"result", ResultName(out.result)},
+                                           {"resultCode", out.result},
+                                           {"turns", out.turns},
+                                           {"seed", out.seed},
+                                           {"teams", teams}};
+    return report.dump();
 }
 
 const char* BattleSetup::ResultName(int result) {

@@ -13,6 +13,7 @@ struct BattleOptions {
     std::string stage = "main:1:1";  // main:CHAPTER:STAGE or branch:ACT:STAGE
     std::string enemy;               // army text or @FILE; replaces the stage's army
     bool fast = false;               // double speed
+    bool stepEveryFrame = false;     // no jumps of the clock over quiet frames (same battle, slower)
 };
 
 struct SideOutcome {
@@ -39,9 +40,12 @@ public:
     BattleOutcome Run(long seed, std::ostream* log) const;
 
     static const char* ResultName(int result);
+    // The report of kv battle --json: one line of JSON.
+    static std::string JsonReport(const BattleOutcome& out);
 
     engine::RefPtr<KV_MetaArmy> player;
     engine::RefPtr<KV_MetaArmy> enemy;
     std::string enemyName;  // the stage or the enemy army's name, for the report
     bool fast = false;
+    bool stepEveryFrame = false;
 };
