@@ -70,7 +70,7 @@ void runBattles(benchmark::State& state, bool toTheLimit) {
     loadContent();
     engine::RefPtr<KV_MetaArmy> player = fullArmyOf(3, 2);
     engine::RefPtr<KV_MetaArmy> enemy = fullArmyOf(3, 6);
-    double turns = 0, visited = 0;
+    double turns = 0, visited = 0, loopSeconds = 0;
     long seed = 1;
     for (auto _ : state) {
         BattleGlobal::SeedRandom(seed++);
@@ -78,6 +78,7 @@ void runBattles(benchmark::State& state, bool toTheLimit) {
         driver.SetStepEveryFrame(stepsEveryFrame(state));
         driver.Setup(player.get(), enemy.get(), false);
         if (toTheLimit) stripEffects(driver);  // self-destruct fuses and timed deaths go too
+        const auto loopStart = std::chrono::steady_clock::now();
         driver.Start();
         const uint64_t visitedBefore = engine::Director::instance().getVisitedFrames();
         int result;
@@ -91,6 +92,7 @@ void runBattles(benchmark::State& state, bool toTheLimit) {
         } else {
             result = driver.RunToEnd();
         }
+        loopSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStart).count();
         if (result == RoundManager::RESULT_NONE) state.SkipWithError("the battle did not end");
         turns += driver.Round()->turnCount;
         visited += static_cast<double>(engine::Director::instance().getVisitedFrames() - visitedBefore);
@@ -99,6 +101,8 @@ void runBattles(benchmark::State& state, bool toTheLimit) {
     state.SetLabel(stepsEveryFrame(state) ? "stepping" : "jumping");
     state.counters["turnsPerBattle"] = turns / static_cast<double>(state.iterations());
     state.counters["framesPerTurn"] = turns > 0 ? visited / turns : 0;
+    // The turn loop alone, without deploying and closing the armies.
+    state.counters["loopRealTimeRatio"] = loopSeconds > 0 ? turns / loopSeconds : 0;
     // Game seconds per second of run time.
     state.counters["realTimeRatio"] = benchmark::Counter(turns, benchmark::Counter::kIsRate);
     state.counters["battlesPerSecond"] =
