@@ -17,7 +17,12 @@ constexpr float kMaxSpeedScale = 1000;
 }  // namespace
 
 void ArmatureAnimation::play(const std::string& name, int tweenFrames, int loop) {
-    data_ = owner_.getSkeleton().findAnimation(name);
+    if (lookedUp_.empty() || name != lookedUp_) {
+        lookedUp_ = name;
+        lookedUpData_ = owner_.getSkeleton().findAnimation(name);
+    }
+    data_ = lookedUpData_;
+    quietKnown_ = false;
     movement_ = name;
     if (tweenFrames >= 0)
         runFrames_ = std::max(1, tweenFrames);
@@ -34,12 +39,14 @@ void ArmatureAnimation::play(const std::string& name, int tweenFrames, int loop)
 }
 
 void ArmatureAnimation::stop() {
+    quietKnown_ = false;
     if (playing_) ++generation_;
     playing_ = false;
     movement_.clear();
 }
 
 void ArmatureAnimation::setSpeedScale(float scale) {
+    quietKnown_ = false;
     speed_ = scale >= 0 ? std::min(scale, kMaxSpeedScale) : 0;  // also NaN -> 0
 }
 
@@ -57,6 +64,20 @@ bool isWhole(double v) {
 }  // namespace
 
 int ArmatureAnimation::quietSteps() const {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const uint64_t now = Director::instance().getFrameCount();
+    // A horizon reached is worked out again: a count cut short (a slow speed, a pause) goes on.
+    if (!quietKnown_ || quietUntil_ <= now) {
+        const int steps = countQuietSteps();
+        quietUntil_ =
+            steps == kMax ? std::numeric_limits<uint64_t>::max() : now + static_cast<uint64_t>(steps);
+        quietKnown_ = true;
+    }
+    if (quietUntil_ <= now) return 0;
+    return static_cast<int>(std::min<uint64_t>(quietUntil_ - now, kMax));
+}
+
+int ArmatureAnimation::countQuietSteps() const {
     if (!startSent_) return 0;
     constexpr int kMax = std::numeric_limits<int>::max();
     if (speed_ == 0) return elapsed_ + kFrameSlack < runFrames_ ? kMax : 0;
@@ -101,6 +122,7 @@ void ArmatureAnimation::emit(MovementEventType type) {
 void ArmatureAnimation::advance(uint64_t frame) {
     // A play started during this frame takes its first step in the next one.
     if (!playing_ || frame == startFrame_) return;
+    quietKnown_ = false;
     if (stepWithinRun()) {
         owner_.applyPose(data_, dataFrame());
         return;
