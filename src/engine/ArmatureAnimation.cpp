@@ -83,11 +83,11 @@ int ArmatureAnimation::countQuietSteps() const {
     if (speed_ == 0) return elapsed_ + kFrameSlack < runFrames_ ? kMax : 0;
     const double speed = speed_;
     if (isWhole(speed) && isWhole(elapsed_)) {
-        // Steps j = 1, 2, ... stay within the run while elapsed + j speed + slack < runFrames.
-        const double room = (runFrames_ - elapsed_) / speed;
-        int64_t j = static_cast<int64_t>(std::max(0.0, std::floor(room)) + 1);
-        while (j > 0 && !(elapsed_ + static_cast<double>(j) * speed + kFrameSlack < runFrames_)) --j;
-        return static_cast<int>(std::min<int64_t>(j, kMax));
+        // Steps j = 1, 2, ... stay within the run while elapsed + j speed + slack < runFrames, which
+        // for whole sums is elapsed + j speed < runFrames.
+        const int64_t room = runFrames_ - static_cast<int64_t>(elapsed_) - 1;
+        if (room < 0) return 0;
+        return static_cast<int>(std::min<int64_t>(room / static_cast<int64_t>(speed), kMax));
     }
     int steps = 0;
     for (double e = elapsed_ + speed; e + kFrameSlack < runFrames_ && steps < runFrames_; e += speed) ++steps;

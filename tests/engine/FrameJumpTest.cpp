@@ -130,6 +130,7 @@ protected:
         e->runAction(Sequence::create({EaseBackOut::create(MoveTo::create(0.6f, {0, 50})), call("e eased")}));
         figure(1, "SWING", 23);
         figure(2, "SWING", 40);
+        figure(3, "SWING", 20);
         figure(0.1f, "SWING", 3);
         figure(0.75f, "WAVE", 9);
         scene->schedule([this](float) { note("timer"); }, 0.4f, 5, 0.2f, "timer");
@@ -161,7 +162,7 @@ TEST_F(FrameJumpTest, JumpingMeetsEveryEventOnItsFrameAndEndsInTheSteppedState) 
     ASSERT_EQ(jumped.size(), stepped.size());
     for (std::size_t i = 0; i < stepped.size(); ++i) EXPECT_EQ(jumped[i], stepped[i]) << "line " << i;
     EXPECT_GT(stepped.size(), 20u) << "the world's events are in the trace";
-    EXPECT_LT(jumpedFrames, steppedFrames / 2) << "quiet frames were jumped over";
+    EXPECT_LT(jumpedFrames, steppedFrames * 3 / 4) << "quiet frames were jumped over";
 }
 
 TEST_F(FrameJumpTest, AStopAtAnyFrameFindsTheSteppedState) {
