@@ -142,8 +142,11 @@ void ArmatureAnimation::advance(uint64_t frame) {
     }
     if (loop_) {
         // A speed that covers several runs in one frame reports one loop complete for that frame.
-        elapsed_ =
-            std::max(0.0, std::fmod(elapsed_ + kFrameSlack, static_cast<double>(runFrames_)) - kFrameSlack);
+        // Past the end by less than a run (nearly always), the remainder is the exact difference,
+        // the very value fmod gives.
+        const double past = elapsed_ + kFrameSlack, run = runFrames_;
+        const double wrapped = past < 2 * run ? past - run : std::fmod(past, run);
+        elapsed_ = std::max(0.0, wrapped - kFrameSlack);
         owner_.applyPose(data_, dataFrame());
         emit(MovementEventType::LoopComplete);
     } else {
