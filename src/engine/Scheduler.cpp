@@ -190,11 +190,7 @@ void Scheduler::runTimers() {
 
 int Scheduler::quietFrames() const {
     int quiet = std::numeric_limits<int>::max();
-    for (const Update& u : updates_) {
-        if (!u.alive || isTargetPaused(u.target)) continue;
-        quiet = std::min(quiet, u.target->quietUpdates());
-        if (quiet == 0) return 0;
-    }
+    // Timers first: the few of them most often end the quiet, before the many updates are asked.
     for (const Timer& t : timers_) {
         if (!t.alive || isPausedEntry(t.target, t.node)) continue;
         // Frames before the next fire count down and nothing more.
@@ -206,6 +202,11 @@ int Scheduler::quietFrames() const {
         }
         quiet = std::min(quiet, q);
         if (quiet <= 0) return 0;
+    }
+    for (const Update& u : updates_) {
+        if (!u.alive || isTargetPaused(u.target)) continue;
+        quiet = std::min(quiet, u.target->quietUpdates());
+        if (quiet == 0) return 0;
     }
     return quiet;
 }
