@@ -1,6 +1,8 @@
 // Battles of the shipped content without a screen: two full armies (five squads each) fought to
 // the end, and a battle that lasts until the 300-turn limit. A turn is one second of the game's
-// clock, so turns per second of run time is the speed-up against real time.
+// clock, so turns per second of run time is the speed-up against real time. Each battle runs in
+// both clock modes: stepping every frame (as a screen shows it) and jumping over the frames in
+// which only moves and animations go on; framesPerTurn counts the frames run in full.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,6 +19,7 @@
 #include "definitions/ModelCampaignEnum.h"
 #include "definitions/ModelCampaignSection.h"
 #include "effects/SpecialEffectManager.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "model/KV_MetaArmy.h"
 #include "model/KV_MetaSquad.h"
@@ -60,34 +63,48 @@ void stripEffects(BattleDriver& driver) {
     driver.Round()->summonManager->raiseTriggers.clear();
 }
 
+// The clock mode of a benchmark's argument: 0 steps every frame, 1 jumps.
+bool stepsEveryFrame(const benchmark::State& state) {
+    return state.range(0) == 0;
+}
+
 void runBattles(benchmark::State& state, bool toTheLimit) {
     loadContent();
     engine::RefPtr<KV_MetaArmy> player = fullArmyOf(3, 2);
     engine::RefPtr<KV_MetaArmy> enemy = fullArmyOf(3, 6);
-    double turns = 0;
+    double turns = 0, visited = 0, loopSeconds = 0;
     long seed = 1;
     for (auto _ : state) {
         BattleGlobal::SeedRandom(seed++);
         BattleDriver driver;
+        driver.SetStepEveryFrame(stepsEveryFrame(state));
         driver.Setup(player.get(), enemy.get(), false);
         if (toTheLimit) stripEffects(driver);  // self-destruct fuses and timed deaths go too
+        const auto loopStart = std::chrono::steady_clock::now();
         driver.Start();
+        const uint64_t visitedBefore = engine::Director::instance().getVisitedFrames();
         int result;
         if (toTheLimit) {
             // Nobody can fall, not even a figure that a transformation gave its normal life back.
             while ((result = driver.Result()) == RoundManager::RESULT_NONE &&
                    driver.Round()->turnCount < 400) {
                 for (KV_Actor* a : BattleGlobal::instance().actors) a->life = a->maxLife = 1e12;
-                driver.Step();
+                driver.Advance();
             }
         } else {
             result = driver.RunToEnd();
         }
+        loopSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStart).count();
         if (result == RoundManager::RESULT_NONE) state.SkipWithError("the battle did not end");
         turns += driver.Round()->turnCount;
+        visited += static_cast<double>(engine::Director::instance().getVisitedFrames() - visitedBefore);
         driver.Close();
     }
+    state.SetLabel(stepsEveryFrame(state) ? "stepping" : "jumping");
     state.counters["turnsPerBattle"] = turns / static_cast<double>(state.iterations());
+    state.counters["framesPerTurn"] = turns > 0 ? visited / turns : 0;
+    // The turn loop alone, without deploying and closing the armies.
+    state.counters["loopRealTimeRatio"] = loopSeconds > 0 ? turns / loopSeconds : 0;
     // Game seconds per second of run time.
     state.counters["realTimeRatio"] = benchmark::Counter(turns, benchmark::Counter::kIsRate);
     state.counters["battlesPerSecond"] =
@@ -97,12 +114,12 @@ void runBattles(benchmark::State& state, bool toTheLimit) {
 void BM_FullArmies(benchmark::State& state) {
     runBattles(state, false);
 }
-BENCHMARK(BM_FullArmies)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FullArmies)->ArgName("jump")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_TurnLimitBattle(benchmark::State& state) {
     runBattles(state, true);
 }
-BENCHMARK(BM_TurnLimitBattle)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TurnLimitBattle)->ArgName("jump")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -137,6 +154,7 @@ void runEffectPair(benchmark::State& state, bool withEffects) {
     for (auto _ : state) {
         BattleGlobal::SeedRandom(seed++);
         BattleDriver driver;
+        driver.SetStepEveryFrame(stepsEveryFrame(state));
         driver.Setup(player.get(), enemy.get(), false);
         if (!withEffects) stripEffects(driver);
         const auto start = std::chrono::steady_clock::now();
@@ -146,6 +164,7 @@ void runEffectPair(benchmark::State& state, bool withEffects) {
         turns += driver.Round()->turnCount;
         driver.Close();
     }
+    state.SetLabel(stepsEveryFrame(state) ? "stepping" : "jumping");
     state.counters["turnsPerBattle"] = turns / static_cast<double>(state.iterations());
     state.counters["msPerTurn"] = turns > 0 ? 1000 * seconds / turns : 0;
 }
@@ -153,11 +172,21 @@ void runEffectPair(benchmark::State& state, bool withEffects) {
 void BM_EffectHeavyArmies(benchmark::State& state) {
     runEffectPair(state, true);
 }
-BENCHMARK(BM_EffectHeavyArmies)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EffectHeavyArmies)
+    ->ArgName("jump")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_EffectHeavyArmiesWithoutEffects(benchmark::State& state) {
     runEffectPair(state, false);
 }
-BENCHMARK(BM_EffectHeavyArmiesWithoutEffects)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EffectHeavyArmiesWithoutEffects)
+    ->ArgName("jump")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

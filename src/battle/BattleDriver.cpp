@@ -1,5 +1,7 @@
 #include "battle/BattleDriver.h"
 
+#include <limits>
+
 #include "battle/BattleGlobal.h"
 #include "battle/RoundManager.h"
 #include "engine/Armature.h"
@@ -49,7 +51,21 @@ void BattleDriver::Start() {
             if (!global.isPaused && global.roundManager) global.roundManager->Update(dt);
         },
         0, kUpdateKey);
-    startFrame = engine::Director::instance().getFrameCount();
+    engine::Director& director = engine::Director::instance();
+    director.getScheduler().setQuietFires(kUpdateKey, layer.get(),
+                                          {[] {
+                                               const BattleGlobal& global = BattleGlobal::instance();
+                                               if (global.isPaused || !global.roundManager)
+                                                   return std::numeric_limits<int>::max();
+                                               return global.roundManager->QuietFrames();
+                                           },
+                                           [](int frames) {
+                                               const BattleGlobal& global = BattleGlobal::instance();
+                                               if (!global.isPaused && global.roundManager)
+                                                   global.roundManager->SkipQuietFrames(frames);
+                                           }});
+    director.setFrameJumping(!stepEveryFrame);
+    startFrame = director.getFrameCount();
     BattleGlobal::instance().StartRound();
 }
 
@@ -57,8 +73,12 @@ void BattleDriver::Step(int frames) {
     engine::Director::instance().stepFrames(frames);
 }
 
+uint64_t BattleDriver::Advance(uint64_t maxFrames) {
+    return engine::Director::instance().advance(maxFrames);
+}
+
 int BattleDriver::RunToEnd(uint64_t maxFrames) {
-    for (uint64_t i = 0; i < maxFrames && Result() == RoundManager::RESULT_NONE; ++i) Step(1);
+    for (uint64_t i = 0; i < maxFrames && Result() == RoundManager::RESULT_NONE;) i += Advance(maxFrames - i);
     if (Result() != RoundManager::RESULT_NONE && layer) layer->unschedule(kUpdateKey);
     return Result();
 }
@@ -76,6 +96,7 @@ void BattleDriver::Close() {
     if (layer) {
         if (global.displayLayer == layer) global.displayLayer = nullptr;
         layer->unschedule(kUpdateKey);
+        engine::Director::instance().setFrameJumping(false);
         global.AfterEndGame();
         if (KVUtils::batchNode && KVUtils::batchNode->getParent() == layer.get())
             KVUtils::batchNode->removeFromParent();

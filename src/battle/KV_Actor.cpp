@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "app/KV_SfxFactory.h"
 #include "app/Sound.h"
@@ -31,6 +32,7 @@
 #include "engine/AnimationCache.h"
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
+#include "engine/Director.h"
 #include "engine/MoveTo.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
@@ -615,9 +617,32 @@ void KV_Actor::updateActor() {
             if (effects) effects->CastOnKill();
         }
     }
+    upkeepFigure(1);
+}
+
+bool KV_Actor::QuietUpkeep() const {
+    if (killEffectPending) return false;
+    if (isRemoved || !view) return true;
+    // The figure follows its skeleton only when the skeleton moves: while both move, they must
+    // move as one, or the frames in between would decide where the figure stands.
+    const engine::Node* skeleton = VisibleSkeleton();
+    if (!skeleton || engine::Director::instance().getActionManager().runningActionsOnTarget(view.get()) == 0)
+        return true;
+    const engine::Vec2 a = skeleton->getPosition(), b = view->getPosition();
+    return a.x == b.x && a.y == b.y;
+}
+
+void KV_Actor::SkipUpkeep(int frames) {
+    upkeepFigure(frames);
+}
+
+void KV_Actor::upkeepFigure(int frames) {
     if (isRemoved || !view) return;
-    const uint8_t opacity = view->GetOpacity();
-    if (opacity < 255) view->SetOpacity(static_cast<uint8_t>(std::min(255, opacity + 8)));
+    // The figure fades back in by 8 a frame.
+    const int opacity = view->GetOpacity();
+    if (opacity < 255)
+        view->SetOpacity(
+            static_cast<uint8_t>(std::min<int64_t>(255, opacity + 8 * static_cast<int64_t>(frames))));
     if (const engine::Node* skeleton = VisibleSkeleton()) {
         const engine::Vec2 p = skeleton->getPosition();
         if (p.x != view->armPosition.x || p.y != view->armPosition.y) {

@@ -103,6 +103,12 @@ public:
     // The actor's share of the turn's synchronisation (moves under way, figure busy), taken before
     // its upkeep of this frame, which then runs.
     int syncAndUpdate();
+    // For a battle clock that jumps: the share alone, and whether the upkeep of the coming frames
+    // is quiet (no kill reward waiting; the figure and its skeleton in one place), and that many
+    // upkeeps at once.
+    int SyncShare() const { return pendingMoves + FigureBusy(); }
+    bool QuietUpkeep() const;
+    void SkipUpkeep(int frames);
     void onClickActorView();
     bool get_skeletonRaise() const { return skeletonRaise; }
     void set_skeletonRaise(bool raise);
@@ -195,6 +201,8 @@ private:
     bool init(engine::Node* displayLayer, KV_MetaActor* metaActor);
 
     void reloadCycle();
+    // The figure's part of the upkeep, as after that many frames of it.
+    void upkeepFigure(int frames);
     void meleeTurn();
     // The attack animation, hitting targets (or, with stats, dealing those values) when it ends.
     void playAttack(bool dash, const MetaStatsList* stats, bool special);

@@ -1,6 +1,7 @@
 #include "battle/RoundManager.h"
 
 #include <cmath>
+#include <limits>
 
 #include "app/Sound.h"
 #include "battle/BattleArmy.h"
@@ -121,6 +122,24 @@ int RoundManager::GetSynchronizationValue() {
     for (KV_Actor* actor : present) sum += actor->syncAndUpdate();
     if (outermost) syncWalking = false;
     return sum;
+}
+
+int RoundManager::QuietFrames() const {
+    constexpr int kForever = std::numeric_limits<int>::max();
+    if (!isRunning) return kForever;
+    // While the synchronisation stays above 0 each frame only computes it and runs the upkeep;
+    // it changes only through the events that end moves and animations.
+    int sum = 0;
+    for (const KV_Actor* actor : BattleGlobal::instance().actors) {
+        if (!actor->QuietUpkeep()) return 0;
+        sum += actor->SyncShare();
+    }
+    return sum > 0 ? kForever : 0;
+}
+
+void RoundManager::SkipQuietFrames(int frames) {
+    if (!isRunning) return;
+    for (KV_Actor* actor : BattleGlobal::instance().actors) actor->SkipUpkeep(frames);
 }
 
 void RoundManager::AddSummon(int team, int delay, int type, bool countingRaise) {

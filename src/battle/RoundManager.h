@@ -35,6 +35,11 @@ public:
     // The animations still running: the actors' moves and their figures' animations. Also runs
     // every actor's per-frame upkeep.
     int GetSynchronizationValue();
+    // For a battle clock that jumps: how many coming frames this loop only waits through (the
+    // turn's animations still run and every actor's upkeep is quiet), and living through that
+    // many at once.
+    int QuietFrames() const;
+    void SkipQuietFrames(int frames);
     void AddSummon(int team, int delay, int type, bool countingRaise);
     void SortOnce();
     void EmptyMyArmy();

@@ -21,6 +21,12 @@ public:
     virtual Action* clone() const = 0;
     // The action that undoes this one (autoreleased); actions without a reverse return a clone.
     virtual Action* reverse() const { return clone(); }
+    // How many of the coming steps only carry the target along its way: no call-back, no child
+    // started or stopped, not the last step. A clock that jumps may take them all at once through
+    // skipSteps. 0: the next step may matter to somebody, so it is taken on its own frame.
+    virtual int quietSteps() const { return 0; }
+    // Takes that many quiet steps, leaving the action and its target as stepping them would.
+    virtual void skipSteps(int steps) {}
 
     Node* getTarget() const { return target_; }
     int getTag() const { return tag_; }
@@ -47,6 +53,19 @@ public:
         stepTo(elapsed_);
     }
     bool isDone() const override { return elapsed_ >= (frames_ > 0 ? frames_ : 1); }
+    int quietSteps() const override { return quietFrom(elapsed_); }
+    void skipSteps(int steps) override {
+        elapsed_ += steps;
+        skipTo(elapsed_);
+    }
+    // The quiet steps after whole frame elapsedFrames of the run, the last one stepped to.
+    virtual int quietFrom(int elapsedFrames) const;
+    // Brings the run to whole frame elapsedFrames when the frames since the last one stepped to
+    // were quiet: the state stepTo gives after stepping each of them.
+    virtual void skipTo(int elapsedFrames) { stepTo(elapsedFrames); }
+    // The target's state follows from the run's progress alone (where it started and how far it
+    // is), never from the steps before: a move, a turn, a fade, a wait.
+    virtual bool onlyInterpolates() const { return false; }
     // Moves the action to a whole frame of its run; composites use this to hit boundaries exactly.
     virtual void stepTo(int elapsedFrames);
     // Sets the progress of the run.

@@ -1,5 +1,7 @@
 #include "engine/ActionEase.h"
 
+#include <algorithm>
+
 namespace engine {
 
 bool ActionEase::initWithAction(FiniteTimeAction* action) {
@@ -20,6 +22,10 @@ void ActionEase::stepTo(int elapsedFrames) {
         inner_->stepTo(inner_->frames());
     else
         update(static_cast<float>(elapsedFrames) / frames());
+}
+
+int ActionEase::quietFrom(int elapsedFrames) const {
+    return inner_->onlyInterpolates() ? std::max(0, frames() - elapsedFrames - 1) : 0;
 }
 
 void ActionEase::update(float t) {

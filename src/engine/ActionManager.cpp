@@ -1,6 +1,7 @@
 #include "engine/ActionManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Action.h"
 #include "engine/Node.h"
@@ -81,6 +82,21 @@ void ActionManager::update() {
             entries_.end());
         dead_ = 0;
     }
+}
+
+int ActionManager::quietFrames() const {
+    int quiet = std::numeric_limits<int>::max();
+    for (const auto& e : entries_) {
+        if (!e.alive || e.target->actionsPaused()) continue;
+        quiet = std::min(quiet, e.action->quietSteps());
+        if (quiet == 0) break;
+    }
+    return quiet;
+}
+
+void ActionManager::skipFrames(int frames) {
+    for (auto& e : entries_)
+        if (e.alive && !e.target->actionsPaused()) e.action->skipSteps(frames);
 }
 
 void ActionManager::clear() {

@@ -23,6 +23,11 @@ public:
     std::size_t runningActions() const;
 
     void update();
+    // Frames to come in which every running action only carries its target along (no call-back,
+    // no action ends); the largest int when none runs.
+    int quietFrames() const;
+    // Lives through that many such frames at once: every action and target as stepping leaves them.
+    void skipFrames(int frames);
     void clear();
 
 private:

@@ -11,7 +11,7 @@ namespace engine {
 class Sprite;
 
 class Animate : public FiniteTimeAction {
-  public:
+public:
     // Lasts the animation's own time: every loop of it.
     static Animate* create(Animation* animation);
     // All loops stretched (or squeezed) to the given time.
@@ -22,13 +22,14 @@ class Animate : public FiniteTimeAction {
     void update(float t) override;
     void stop() override;
     Animate* clone() const override;
+    bool onlyInterpolates() const override { return true; }
     Animate* reverse() const override;
 
     Animation* getAnimation() const { return animation_.get(); }
     // The frame index shown at progress t (0..1 over the whole run, all loops); -1 without frames.
     int frameIndexAt(double t) const;
 
-  private:
+private:
     Animate() = default;
     void show(double t);
 

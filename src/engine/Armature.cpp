@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "engine/ArmatureDataManager.h"
@@ -80,6 +81,19 @@ void Armature::update(float) {
         return;
     }
     a.advance(frame);
+}
+
+int Armature::quietUpdates() const {
+    if (!animation_.playing_) return std::numeric_limits<int>::max();
+    return animation_.quietSteps();
+}
+
+void Armature::skipUpdates(int frames) {
+    ArmatureAnimation& a = animation_;
+    if (!a.playing_ || frames <= 0) return;
+    a.skipSteps(frames);
+    // Each step places a whole pose: the last one is all that stays.
+    applyRunPose(a.data_, a.elapsed_, a.runFrames_);
 }
 
 void Armature::visit(Renderer& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity,

@@ -44,6 +44,8 @@ public:
 
     void onEnter() override;
     void update(float dt) override;
+    int quietUpdates() const override;
+    void skipUpdates(int frames) override;
     void visit(Renderer& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity,
                Color3B parentColor) override;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/Armature.h"
 #include "engine/Director.h"
@@ -15,7 +17,12 @@ constexpr float kMaxSpeedScale = 1000;
 }  // namespace
 
 void ArmatureAnimation::play(const std::string& name, int tweenFrames, int loop) {
-    data_ = owner_.getSkeleton().findAnimation(name);
+    if (lookedUp_.empty() || name != lookedUp_) {
+        lookedUp_ = name;
+        lookedUpData_ = owner_.getSkeleton().findAnimation(name);
+    }
+    data_ = lookedUpData_;
+    quietKnown_ = false;
     movement_ = name;
     if (tweenFrames >= 0)
         runFrames_ = std::max(1, tweenFrames);
@@ -32,17 +39,68 @@ void ArmatureAnimation::play(const std::string& name, int tweenFrames, int loop)
 }
 
 void ArmatureAnimation::stop() {
+    quietKnown_ = false;
     if (playing_) ++generation_;
     playing_ = false;
     movement_.clear();
 }
 
 void ArmatureAnimation::setSpeedScale(float scale) {
+    quietKnown_ = false;
     speed_ = scale >= 0 ? std::min(scale, kMaxSpeedScale) : 0;  // also NaN -> 0
 }
 
 bool ArmatureAnimation::hasMovement(const std::string& name) const {
     return owner_.getSkeleton().findAnimation(name) != nullptr;
+}
+
+namespace {
+
+// Whole values that double sums hold exactly.
+bool isWhole(double v) {
+    return v == std::floor(v) && std::fabs(v) < 0x1p52;
+}
+
+}  // namespace
+
+int ArmatureAnimation::quietSteps() const {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const uint64_t now = Director::instance().getFrameCount();
+    // A horizon reached is worked out again: a count cut short (a slow speed, a pause) goes on.
+    if (!quietKnown_ || quietUntil_ <= now) {
+        const int steps = countQuietSteps();
+        quietUntil_ =
+            steps == kMax ? std::numeric_limits<uint64_t>::max() : now + static_cast<uint64_t>(steps);
+        quietKnown_ = true;
+    }
+    if (quietUntil_ <= now) return 0;
+    return static_cast<int>(std::min<uint64_t>(quietUntil_ - now, kMax));
+}
+
+int ArmatureAnimation::countQuietSteps() const {
+    if (!startSent_) return 0;
+    constexpr int kMax = std::numeric_limits<int>::max();
+    if (speed_ == 0) return elapsed_ + kFrameSlack < runFrames_ ? kMax : 0;
+    const double speed = speed_;
+    if (isWhole(speed) && isWhole(elapsed_)) {
+        // Steps j = 1, 2, ... stay within the run while elapsed + j speed + slack < runFrames, which
+        // for whole sums is elapsed + j speed < runFrames.
+        const int64_t room = runFrames_ - static_cast<int64_t>(elapsed_) - 1;
+        if (room < 0) return 0;
+        return static_cast<int>(std::min<int64_t>(room / static_cast<int64_t>(speed), kMax));
+    }
+    int steps = 0;
+    for (double e = elapsed_ + speed; e + kFrameSlack < runFrames_ && steps < runFrames_; e += speed) ++steps;
+    return steps;
+}
+
+void ArmatureAnimation::skipSteps(int steps) {
+    const double speed = speed_;
+    if (isWhole(speed) && isWhole(elapsed_)) {
+        elapsed_ += static_cast<double>(steps) * speed;
+        return;
+    }
+    for (int i = 0; i < steps; ++i) elapsed_ += speed;
 }
 
 void ArmatureAnimation::emit(MovementEventType type) {
@@ -64,6 +122,7 @@ void ArmatureAnimation::emit(MovementEventType type) {
 void ArmatureAnimation::advance(uint64_t frame) {
     // A play started during this frame takes its first step in the next one.
     if (!playing_ || frame == startFrame_) return;
+    quietKnown_ = false;
     if (stepWithinRun()) {
         owner_.applyPose(data_, dataFrame());
         return;
@@ -83,8 +142,11 @@ void ArmatureAnimation::advance(uint64_t frame) {
     }
     if (loop_) {
         // A speed that covers several runs in one frame reports one loop complete for that frame.
-        elapsed_ =
-            std::max(0.0, std::fmod(elapsed_ + kFrameSlack, static_cast<double>(runFrames_)) - kFrameSlack);
+        // Past the end by less than a run (nearly always), the remainder is the exact difference,
+        // the very value fmod gives.
+        const double past = elapsed_ + kFrameSlack, run = runFrames_;
+        const double wrapped = past < 2 * run ? past - run : std::fmod(past, run);
+        elapsed_ = std::max(0.0, wrapped - kFrameSlack);
         owner_.applyPose(data_, dataFrame());
         emit(MovementEventType::LoopComplete);
     } else {

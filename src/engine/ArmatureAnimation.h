@@ -61,6 +61,13 @@ private:
         elapsed_ = next;
         return true;
     }
+    // The coming steps within the run (stepWithinRun would take them), and taking that many at
+    // once. The run's progress is a sum of the speed, frame after frame: taken at once only when
+    // that sum is exact (whole speed, whole progress), else added up step by step as before.
+    int quietSteps() const;
+    void skipSteps(int steps);
+    // The steps within the run from now on, worked out afresh.
+    int countQuietSteps() const;
     void emit(MovementEventType type);
     static float frameOf(const SkeletonData::Animation* data, double elapsed, int runFrames) {
         if (!data || runFrames <= 0) return 0;
@@ -84,6 +91,15 @@ private:
     std::string movement_;
     std::string emittedName_;  // the name handed to the call-back
     unsigned generation_ = 0;  // changes with every play and stop, so a call-back's play wins
+    // The engine frame up to which the run stays quiet, known until the run changes otherwise than
+    // by a quiet step (a play, a stop, a new speed, a step that may send an event). Quiet steps
+    // move the run and the clock alike, so the frame holds across them; a paused figure only
+    // ends its quiet too early, which costs a look at the run again, never a missed event.
+    mutable uint64_t quietUntil_ = 0;
+    mutable bool quietKnown_ = false;
+    // The last animation looked up by name: figures play the same few again and again.
+    std::string lookedUp_;
+    const SkeletonData::Animation* lookedUpData_ = nullptr;
 };
 
 }  // namespace engine

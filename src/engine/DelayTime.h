@@ -8,6 +8,7 @@ class DelayTime : public FiniteTimeAction {
 public:
     static DelayTime* create(float seconds);
     DelayTime* clone() const override;
+    bool onlyInterpolates() const override { return true; }
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/Director.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/AutoreleasePool.h"
 #include "engine/Scene.h"
 
@@ -78,6 +81,7 @@ void Director::mainLoop() {
     }
     if (ended_ || !animating_) return;
     ++frames_;
+    ++visited_;
     scheduler_.beginFrame();
     mainThread_.runPending();
     actions_.update();
@@ -90,6 +94,31 @@ void Director::mainLoop() {
 
 void Director::stepFrames(int frames) {
     for (int i = 0; i < frames && !ended_; ++i) mainLoop();
+}
+
+uint64_t Director::quietFrames(uint64_t limit) const {
+    if (!jumping_ || drawHook_ || endPending_ || ended_ || !animating_ || next_ || !mainThread_.empty())
+        return 0;
+    const int actions = actions_.quietFrames();
+    if (actions <= 0) return 0;
+    const int scheduled = scheduler_.quietFrames();
+    if (scheduled <= 0) return 0;
+    return std::min<uint64_t>(limit, static_cast<uint64_t>(std::min(actions, scheduled)));
+}
+
+uint64_t Director::advance(uint64_t maxFrames) {
+    if (maxFrames == 0) return 0;
+    const uint64_t quiet = quietFrames(std::min<uint64_t>(maxFrames - 1, std::numeric_limits<int>::max()));
+    if (quiet > 0) {
+        // In the frame order: actions, then per-frame updates, then timers.
+        const int n = static_cast<int>(quiet);
+        frames_ += quiet;
+        actions_.skipFrames(n);
+        scheduler_.skipFrames(n);
+        AutoreleasePool::instance().drain();
+    }
+    mainLoop();
+    return quiet + 1;
 }
 
 void Director::releaseScenes() {
@@ -114,6 +143,8 @@ void Director::reset() {
     mainThread_.clear();
     AutoreleasePool::instance().drain();
     frames_ = 0;
+    visited_ = 0;
+    jumping_ = false;
     animating_ = true;
     ended_ = endPending_ = false;
     sendCleanup_ = false;

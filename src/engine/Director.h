@@ -41,6 +41,17 @@ public:
     // One frame.
     void mainLoop();
     void stepFrames(int frames);
+    // Headless runs may let the clock jump: advance() then passes at once over the frames in which
+    // nothing but the interpolation of moves and animation runs happens, leaving every action,
+    // armature and timer as stepping would, and steps the next frame in full. Off by default,
+    // and never while something draws the frames.
+    void setFrameJumping(bool on) { jumping_ = on; }
+    bool isFrameJumping() const { return jumping_; }
+    // At most maxFrames frames (at least 1): the quiet ones at once when jumping, then one in full.
+    // Returns the frames passed.
+    uint64_t advance(uint64_t maxFrames);
+    // Frames run in full since the last reset (with jumps, fewer than getFrameCount()).
+    uint64_t getVisitedFrames() const { return visited_; }
     // Frames stepped so far; the first mainLoop is frame 1.
     uint64_t getFrameCount() const { return frames_; }
 
@@ -79,6 +90,8 @@ public:
 private:
     Director();
     void applyNextScene();
+    // The frames to come that advance() may pass at once, at most limit.
+    uint64_t quietFrames(uint64_t limit) const;
     void releaseScenes();
 
     RefPtr<Scene> running_;
@@ -86,6 +99,8 @@ private:
     std::vector<RefPtr<Scene>> stack_;
     bool sendCleanup_ = false;
     uint64_t frames_ = 0;
+    uint64_t visited_ = 0;
+    bool jumping_ = false;
     bool animating_ = true;
     bool ended_ = false;
     bool endPending_ = false;

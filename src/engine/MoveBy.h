@@ -11,6 +11,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     MoveBy* clone() const override;
+    bool onlyInterpolates() const override { return true; }
     MoveBy* reverse() const override;
 
 private:

@@ -11,6 +11,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     MoveTo* clone() const override;
+    bool onlyInterpolates() const override { return true; }
 
 protected:
     Vec2 start_, end_;

@@ -114,6 +114,11 @@ public:
     void scheduleUpdate();
     void unscheduleUpdate();
     virtual void update(float dt) {}
+    // For a clock that jumps: how many coming per-frame updates change nothing anybody may look at
+    // before the last of them (no event, no call-back), and how to take that many at once with the
+    // state stepping would leave. 0: every update is taken on its own frame.
+    virtual int quietUpdates() const { return 0; }
+    virtual void skipUpdates(int frames) {}
     void schedule(std::function<void(float)> callback, float interval, const std::string& key);
     void schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
                   const std::string& key);

@@ -27,6 +27,24 @@ void Repeat::stepTo(int elapsedFrames) {
     advanceTo(elapsedFrames);
 }
 
+int Repeat::quietFrom(int elapsedFrames) const {
+    if (!innerStarted_ || !target_ || completed_ >= times_) return 0;
+    const int64_t local = elapsedFrames - static_cast<int64_t>(completed_) * inner_->frames();
+    if (local < 0 || local >= inner_->frames()) return 0;
+    return inner_->quietFrom(static_cast<int>(local));
+}
+
+void Repeat::skipTo(int elapsedFrames) {
+    if (innerStarted_ && target_ && completed_ < times_) {
+        const int64_t local = elapsedFrames - static_cast<int64_t>(completed_) * inner_->frames();
+        if (local >= 0 && local < inner_->frames()) {
+            inner_->skipTo(static_cast<int>(local));
+            return;
+        }
+    }
+    stepTo(elapsedFrames);
+}
+
 void Repeat::update(float t) {
     advanceTo(static_cast<double>(t) * frames());
 }

@@ -8,17 +8,20 @@ namespace engine {
 // each run starts from where the last one left the target, and the instant actions at the head of
 // a run act in the step where the run before it ends.
 class Repeat : public FiniteTimeAction {
-  public:
+public:
     // Null when there is no action to repeat.
     static Repeat* create(FiniteTimeAction* action, unsigned times);
     void startWithTarget(Node* target) override;
     void stepTo(int elapsedFrames) override;
+    // Quiet within a run while the run is: its end starts the next.
+    int quietFrom(int elapsedFrames) const override;
+    void skipTo(int elapsedFrames) override;
     void update(float t) override;
     void stop() override;
     Repeat* clone() const override;
     Repeat* reverse() const override;
 
-  private:
+private:
     void advanceTo(double position);
 
     RefPtr<FiniteTimeAction> inner_;

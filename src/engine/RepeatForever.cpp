@@ -34,6 +34,16 @@ void RepeatForever::step() {
     inner_->stepTo(0);
 }
 
+int RepeatForever::quietSteps() const {
+    if (!target_ || inner_->frames() == 0) return 0;
+    return inner_->quietFrom(elapsed_);
+}
+
+void RepeatForever::skipSteps(int steps) {
+    elapsed_ += steps;
+    inner_->skipTo(elapsed_);
+}
+
 void RepeatForever::stop() {
     inner_->stop();
     Action::stop();

@@ -63,7 +63,7 @@ void Scheduler::addTimer(Callback callback, const void* target, Node* node, floa
         claim(node);
         ++node->scheduledTimers_;
     }
-    timers_.push_back({std::move(callback), target, node, key, every, first, repeat, true, frame_});
+    timers_.push_back({std::move(callback), target, node, key, every, first, repeat, true, frame_, {}});
 }
 
 void Scheduler::schedule(Callback callback, const void* target, float interval, unsigned repeat, float delay,
@@ -113,6 +113,11 @@ void Scheduler::unscheduleAllForTarget(Node* target) {
 bool Scheduler::isScheduled(const std::string& key, const void* target) const {
     return std::any_of(timers_.begin(), timers_.end(),
                        [&](const Timer& t) { return t.alive && t.target == target && t.key == key; });
+}
+
+void Scheduler::setQuietFires(const std::string& key, const void* target, QuietFires quiet) {
+    for (auto& t : timers_)
+        if (t.alive && t.target == target && t.key == key && t.interval == 1) t.quiet = quiet;
 }
 
 void Scheduler::pauseTarget(const void* target) {
@@ -181,6 +186,49 @@ void Scheduler::runTimers() {
         cb(elapsed * kFrameSeconds);
     }
     if (dirty_) compact();
+}
+
+int Scheduler::quietFrames() const {
+    int quiet = std::numeric_limits<int>::max();
+    // Timers first: the few of them most often end the quiet, before the many updates are asked.
+    for (const Timer& t : timers_) {
+        if (!t.alive || isPausedEntry(t.target, t.node)) continue;
+        // Frames before the next fire count down and nothing more.
+        int q = t.countdown - 1;
+        if (q == 0 && t.quiet.count) {
+            q = t.quiet.count();
+            // The last fire removes the timer.
+            if (t.remaining != kRepeatForever) q = static_cast<int>(std::min<unsigned>(t.remaining, q));
+        }
+        quiet = std::min(quiet, q);
+        if (quiet <= 0) return 0;
+    }
+    for (const Update& u : updates_) {
+        if (!u.alive || isTargetPaused(u.target)) continue;
+        quiet = std::min(quiet, u.target->quietUpdates());
+        if (quiet == 0) return 0;
+    }
+    return quiet;
+}
+
+void Scheduler::skipFrames(int frames) {
+    if (frames <= 0) return;
+    frame_ += static_cast<uint64_t>(frames);
+    for (Update& u : updates_)
+        if (u.alive && !isTargetPaused(u.target)) u.target->skipUpdates(frames);
+    const std::size_t n = timers_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Timer& t = timers_[i];
+        if (!t.alive || isPausedEntry(t.target, t.node)) continue;
+        if (t.countdown > frames || !t.quiet.skip) {
+            t.countdown = std::max(1, t.countdown - frames);
+            continue;
+        }
+        // A quiet timer of every frame: it fires on each of them.
+        if (t.remaining != kRepeatForever) t.remaining -= static_cast<unsigned>(frames);
+        const auto skip = t.quiet.skip;
+        skip(frames);
+    }
 }
 
 void Scheduler::compact() {

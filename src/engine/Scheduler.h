@@ -18,6 +18,13 @@ class Node;
 class Scheduler {
 public:
     using Callback = std::function<void(float dt)>;
+    // What a timer that fires every frame does on frames where nothing else happens: how many
+    // such frames may come in a row (count), and how to live through that many at once exactly as
+    // firing on each of them would (skip). Without it, every fire is a frame of its own.
+    struct QuietFires {
+        std::function<int()> count;
+        std::function<void(int frames)> skip;
+    };
     static constexpr unsigned kRepeatForever = std::numeric_limits<unsigned>::max();
 
     // target->update(dt) every frame.
@@ -39,6 +46,8 @@ public:
     void unscheduleAllForTarget(const void* target);
     void unscheduleAllForTarget(Node* target);
     bool isScheduled(const std::string& key, const void* target) const;
+    // Describes the quiet fires of a scheduled timer of interval 0 (every frame).
+    void setQuietFires(const std::string& key, const void* target, QuietFires quiet);
 
     // A paused target keeps its updates and timers but they do not run (nor count down).
     void pauseTarget(const void* target);
@@ -53,6 +62,11 @@ public:
     void beginFrame();
     void runUpdates();
     void runTimers();
+    // Frames to come in which no update or timer does more than quiet work; the largest int when
+    // nothing is scheduled.
+    int quietFrames() const;
+    // Lives through that many such frames at once (updates first, then timers, as in a frame).
+    void skipFrames(int frames);
     void clear();
     std::size_t timerCount() const;
 
@@ -73,6 +87,7 @@ private:
         unsigned remaining;  // fires left after the next one, or kRepeatForever
         bool alive;
         uint64_t scheduledIn;  // the frame it was scheduled in; it does not count down in that frame
+        QuietFires quiet;
     };
     void compact();
     void addTimer(Callback callback, const void* target, Node* node, float interval, unsigned repeat,

@@ -43,6 +43,26 @@ void Sequence::stepTo(int elapsedFrames) {
     advanceTo(elapsedFrames, true);
 }
 
+int Sequence::quietFrom(int elapsedFrames) const {
+    if (!currentStarted_ || current_ >= actions_.size() || !target_) return 0;
+    const FiniteTimeAction* a = actions_[current_].get();
+    const int local = elapsedFrames - starts_[current_];
+    if (local < 0 || local >= a->frames()) return 0;
+    return a->quietFrom(local);
+}
+
+void Sequence::skipTo(int elapsedFrames) {
+    if (currentStarted_ && current_ < actions_.size() && target_) {
+        FiniteTimeAction* a = actions_[current_].get();
+        const int local = elapsedFrames - starts_[current_];
+        if (local >= 0 && local < a->frames()) {
+            a->skipTo(local);
+            return;
+        }
+    }
+    stepTo(elapsedFrames);
+}
+
 void Sequence::update(float t) {
     advanceTo(static_cast<double>(t) * frames(), false);
 }

@@ -15,6 +15,9 @@ public:
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     void startWithTarget(Node* target) override;
     void stepTo(int elapsedFrames) override;
+    // Quiet while the child under way is: its end starts the next child.
+    int quietFrom(int elapsedFrames) const override;
+    void skipTo(int elapsedFrames) override;
     void update(float t) override;
     void stop() override;
     Sequence* clone() const override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/DelayTime.h"
 #include "engine/FrameTime.h"
@@ -34,6 +35,24 @@ void Spawn::startWithTarget(Node* target) {
 
 void Spawn::stepTo(int elapsedFrames) {
     advanceTo(elapsedFrames);
+}
+
+int Spawn::quietFrom(int elapsedFrames) const {
+    if (!target_) return 0;
+    int quiet = std::numeric_limits<int>::max();
+    for (std::size_t i = 0; i < actions_.size(); ++i) {
+        if (finished_[i]) continue;
+        const FiniteTimeAction* a = actions_[i].get();
+        if (elapsedFrames < 0 || elapsedFrames >= a->frames()) return 0;
+        quiet = std::min(quiet, a->quietFrom(elapsedFrames));
+        if (quiet == 0) return 0;
+    }
+    return quiet == std::numeric_limits<int>::max() ? 0 : quiet;
+}
+
+void Spawn::skipTo(int elapsedFrames) {
+    for (std::size_t i = 0; i < actions_.size(); ++i)
+        if (!finished_[i]) actions_[i]->skipTo(elapsedFrames);
 }
 
 void Spawn::update(float t) {

@@ -15,6 +15,7 @@
 
 #include "BattleCommand.h"
 #include "KvOptions.h"
+#include "SimCommand.h"
 #include "engine/FileUtils.h"
 
 namespace {
@@ -45,6 +46,54 @@ std::string slurp(const std::string& path) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// kv sim ARGS, its standard output captured.
+CommandRun kvSim(std::vector<std::string> args) {
+    CLI::App app;
+    KvOptions options;
+    options.dataDir = KV_SOURCE_DIR "/data";
+    int exitCode = 0;
+    addSimCommand(app, options, exitCode);
+    args.insert(args.begin(), "sim");
+    std::reverse(args.begin(), args.end());
+    std::ostringstream captured;
+    std::streambuf* previous = std::cout.rdbuf(captured.rdbuf());
+    app.parse(args);
+    std::cout.rdbuf(previous);
+    return {exitCode, captured.str()};
+}
+
+TEST(BattleCommand, SteppingEveryFrameFightsTheSameBattle) {
+    const std::string dir =
+        std::filesystem::temp_directory_path() / ("kv_step_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const CommandRun jumped =
+        kvBattle({"--stage", "main:2:5", "--json", "--seed", "4", "--log", dir + "/j.log"});
+    const CommandRun stepped = kvBattle(
+        {"--stage", "main:2:5", "--step-every-frame", "--json", "--seed", "4", "--log", dir + "/s.log"});
+    ASSERT_EQ(jumped.exitCode, 0);
+    ASSERT_EQ(stepped.exitCode, 0);
+    EXPECT_EQ(jumped.out, stepped.out);
+    EXPECT_FALSE(slurp(dir + "/s.log").empty());
+    EXPECT_EQ(slurp(dir + "/j.log"), slurp(dir + "/s.log"));
+    std::filesystem::remove_all(dir);
+}
+
+// Workers take the seeds in small batches: every seed is fought once, however many workers share
+// them, and the sums do not depend on who fought which.
+TEST(SimCommand, EverySeedIsFoughtOnceWhateverTheNumberOfWorkers) {
+    const CommandRun one = kvSim({"--stage", "main:1:3", "--runs", "37", "--jobs", "1", "--json"});
+    const CommandRun four = kvSim({"--stage", "main:1:3", "--runs", "37", "--jobs", "4", "--json"});
+    const CommandRun stepped =
+        kvSim({"--stage", "main:1:3", "--runs", "37", "--jobs", "3", "--json", "--step-every-frame"});
+    ASSERT_EQ(one.exitCode, 0);
+    EXPECT_EQ(four.out, one.out);
+    EXPECT_EQ(stepped.out, one.out);
+    const auto summary = nlohmann::json::parse(one.out);
+    EXPECT_EQ(summary["runs"], 37);
+    EXPECT_EQ(summary["victories"].get<int>() + summary["draws"].get<int>() + summary["defeats"].get<int>(),
+              37);
 }
 
 TEST(BattleCommand, TheSameSeedGivesTheSameReportAndLog) {

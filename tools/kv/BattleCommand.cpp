@@ -11,8 +11,6 @@
 #include <memory>
 #include <optional>
 
-#include <nlohmann/json.hpp>
-
 #include "BattleSetup.h"
 #include "BattleView.h"
 #include "figures/KVUtilsArmature.h"
@@ -67,24 +65,6 @@ private:
     bool shown_ = false;
     uint64_t lastTenth_ = 0;
 };
-
-nlohmann::ordered_json asJson(const BattleOutcome& out) {
-    nlohmann::ordered_json teams = nlohmann::ordered_json::array();
-    for (int i = 0; i < 2; ++i) {
-        const SideOutcome& s = out.sides[static_cast<std::size_t>(i)];
-        teams.push_back({{"team", i + 1},
-                         {"actorsStart", s.actorsStart},
-                         {"actorsLeft", s.actorsLeft},
-                         {"lifeLeft", s.lifeLeft},
-                         {"kills", s.kills},
-                         {"damageDealt", s.damageDealt}});
-    }
-    return {{"result", BattleSetup::ResultName(out.result)},
-            {"resultCode", out.result},
-            {"turns", out.turns},
-            {"seed", out.seed},
-            {"teams", teams}};
-}
 
 void printReadable(const BattleOutcome& out, const BattleSetup& setup) {
     const char* verdict = out.result == 1   ? "the player's army wins"
@@ -159,7 +139,7 @@ int run(const KvOptions& common, const BattleArguments& args) {
     // The figures' pool lives until the program ends, as in the game.
     KVUtils::Armature_Uninstall();
     if (args.json)
-        std::cout << asJson(out).dump() << "\n";
+        std::cout << BattleSetup::JsonReport(out) << "\n";
     else
         printReadable(out, setup);
     std::cout.flush();  // the report is out even when the process ends abruptly after a window
@@ -177,6 +157,9 @@ void addBattleOptions(CLI::App& command, BattleOptions& options) {
         ->capture_default_str();
     command.add_option("--enemy", options.enemy, "the opponent's army text, or @FILE (replaces --stage)");
     command.add_flag("--fast", options.fast, "double speed");
+    command.add_flag("--step-every-frame", options.stepEveryFrame,
+                     "run every frame in full instead of jumping over the frames in which only moves and "
+                     "animations go on (the same battle, slower; pictures and windows always do)");
 }
 
 void addBattleCommand(CLI::App& app, const KvOptions& options, int& exitCode) {

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "ArmyArgument.h"
 #include "BattleRecorder.h"
 #include "KvOptions.h"
@@ -83,6 +85,7 @@ bool BattleSetup::Load(const BattleOptions& options, std::string* error) {
     }
     warnings.clear();
     fast = options.fast;
+    stepEveryFrame = options.stepEveryFrame;
     KVUtils::LoadFigureSheets();
 
     std::optional<std::string> playerText;
@@ -136,6 +139,7 @@ BattleOutcome BattleSetup::Run(long seed, std::ostream* log) const {
     BattleGlobal::SeedRandom(seed);
     BattleRecorder recorder(log);
     BattleDriver driver(&recorder);
+    driver.SetStepEveryFrame(stepEveryFrame);
     driver.Setup(player.get(), enemy.get(), fast);
 
     BattleOutcome out;
@@ -187,6 +191,25 @@ std::string BattleSetup::StageList() {
             }
         }
     return list.empty() ? "(none)" : list;
+}
+
+std::string BattleSetup::JsonReport(const BattleOutcome& out) {
+    nlohmann::ordered_json teams = nlohmann::ordered_json::array();
+    for (int i = 0; i < 2; ++i) {
+        const SideOutcome& s = out.sides[static_cast<std::size_t>(i)];
+        teams.push_back({{"team", i + 1},
+                         {"actorsStart", s.actorsStart},
+                         {"actorsLeft", s.actorsLeft},
+                         {"lifeLeft", s.lifeLeft},
+                         {"kills", s.kills},
+                         {"damageDealt", s.damageDealt}});
+    }
+    const nlohmann::ordered_json report = {{"result", ResultName(out.result)},
+                                           {"resultCode", out.result},
+                                           {"turns", out.turns},
+                                           {"seed", out.seed},
+                                           {"teams", teams}};
+    return report.dump();
 }
 
 const char* BattleSetup::ResultName(int result) {

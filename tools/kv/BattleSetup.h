@@ -15,6 +15,7 @@ struct BattleOptions {
     std::string stage = "main:1:1";  // main:CHAPTER:STAGE or branch:ACT:STAGE
     std::string enemy;               // army text or @FILE; replaces the stage's army
     bool fast = false;               // double speed
+    bool stepEveryFrame = false;     // no jumps of the clock over quiet frames (same battle, slower)
 };
 
 struct SideOutcome {
@@ -47,6 +48,8 @@ public:
     static bool HoldsArmyRecord(const std::string& text);
     // Every campaign stage there is, line by line: "main:1:1-8, main:2:1-8, ..., branch:1:1-6".
     static std::string StageList();
+    // The report of kv battle --json: one line of JSON.
+    static std::string JsonReport(const BattleOutcome& out);
 
     engine::RefPtr<KV_MetaArmy> player;
     engine::RefPtr<KV_MetaArmy> enemy;
@@ -54,4 +57,5 @@ public:
     bool fast = false;
     // Said on standard error by the command: an army text that holds no army record.
     std::vector<std::string> warnings;
+    bool stepEveryFrame = false;
 };

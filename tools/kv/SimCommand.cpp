@@ -1,9 +1,12 @@
 #include "SimCommand.h"
 
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +14,7 @@
 #include <iomanip>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -49,12 +53,31 @@ bool writeAll(int fd, const void* data, std::size_t size) {
     return true;
 }
 
-// Runs the battles of seeds first, first + step, ... up to runs and reports each on fd.
-[[noreturn]] void worker(const BattleSetup& setup, int first, int step, int runs, int fd) {
-    for (int seed = first; seed <= runs; seed += step) {
-        const BattleOutcome out = setup.Run(seed, nullptr);
-        const RunRecord r{seed, out.result, out.turns, {out.sides[0].actorsLeft, out.sides[1].actorsLeft}};
-        if (!writeAll(fd, &r, sizeof r)) break;
+// The next seed nobody has taken yet, shared by the workers: each takes the next few seeds when it
+// is free, so that no worker waits while battles remain, however long each battle lasts.
+using SeedCounter = std::atomic<int>;
+static_assert(SeedCounter::is_always_lock_free, "the seed counter is shared between processes");
+
+// A few battles per take: the counter is touched rarely, and the last takes end close together.
+int batchSize(int runs, int jobs) {
+    return std::clamp(runs / (jobs * 64), 1, 8);
+}
+
+// Runs batches of seeds taken from the counter up to runs and reports each battle on fd, a batch
+// at a time.
+[[noreturn]] void worker(const BattleSetup& setup, SeedCounter& next, int batch, int runs, int fd) {
+    std::vector<RunRecord> done;
+    done.reserve(static_cast<std::size_t>(batch));
+    for (;;) {
+        const int first = next.fetch_add(batch, std::memory_order_relaxed);
+        if (first > runs) break;
+        const int last = std::min(runs, first + (batch - 1));
+        done.clear();
+        for (int seed = first; seed <= last; ++seed) {
+            const BattleOutcome out = setup.Run(seed, nullptr);
+            done.push_back({seed, out.result, out.turns, {out.sides[0].actorsLeft, out.sides[1].actorsLeft}});
+        }
+        if (!writeAll(fd, done.data(), done.size() * sizeof(RunRecord))) break;
     }
     ::close(fd);
     KVUtils::Armature_Uninstall();
@@ -89,6 +112,14 @@ int run(const KvOptions& common, const SimArguments& args) {
 
     // The battle state is process-wide, so each worker is a process of its own; the definitions
     // loaded above are shared with the workers as they fork.
+    void* shared =
+        ::mmap(nullptr, sizeof(SeedCounter), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) {
+        std::cerr << "kv sim: cannot share the seed counter with the workers\n";
+        return 1;
+    }
+    SeedCounter* next = new (shared) SeedCounter(1);
+    const int batch = batchSize(args.runs, jobs);
     std::vector<int> pipes;
     std::vector<pid_t> children;
     std::cout.flush();
@@ -106,7 +137,7 @@ int run(const KvOptions& common, const SimArguments& args) {
         if (pid == 0) {
             ::close(fds[0]);
             for (int fd : pipes) ::close(fd);
-            worker(setup, w + 1, jobs, args.runs, fds[1]);
+            worker(setup, *next, batch, args.runs, fds[1]);
         }
         ::close(fds[1]);
         pipes.push_back(fds[0]);
@@ -152,6 +183,7 @@ int run(const KvOptions& common, const SimArguments& args) {
         ::waitpid(pid, &status, 0);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failedWorkers;
     }
+    ::munmap(shared, sizeof(SeedCounter));
     if (progress) std::cerr << "\n";
     if (failedWorkers > 0 || static_cast<int>(records.size()) != args.runs) {
         std::cerr << "kv sim: " << failedWorkers << " worker(s) failed; " << records.size() << " of "
