@@ -9,6 +9,7 @@
 #include "app/SceneManager.h"
 #include "app/Sound.h"
 #include "battle/BattleGlobal.h"
+#include "battle/KV_Actor.h"
 #include "battle/RoundManager.h"
 #include "definitions/ModelEquipement.h"
 #include "engine/Director.h"
@@ -162,6 +163,10 @@ bool CBattleLayer::init() {
             layerMain->addChild(dataView);
     }
 
+    // The screen's own frame step, apart from the battle's: the figures deployed before war is
+    // declared wear their colours too.
+    schedule([this](float) { ShowTeamColours(); }, 0.0f, TEAM_COLOURS_KEY);
+
     TouchesLayer* touches = TouchesLayer::create(this);
     if (touches) {
         touches->setPosition(0, 0);
@@ -190,6 +195,12 @@ void CBattleLayer::PlaceDisplayLayer(engine::Node* displayLayer) {
 void CBattleLayer::Update(float dt) {
     BattleGlobal& global = BattleGlobal::instance();
     if (!global.isPaused && global.roundManager) global.roundManager->Update(dt);
+    ShowTeamColours();
+}
+
+void CBattleLayer::ShowTeamColours() {
+    for (KV_Actor* actor : BattleGlobal::instance().actors)
+        if (actor && actor->view) actor->view->SetTeamColour(actor->team);
 }
 
 std::string CBattleLayer::ClockText(int turnCount) {

@@ -40,12 +40,23 @@ from __future__ import annotations
 import argparse
 import colorsys
 import math
+import os
 import plistlib
 import re
 import struct
 import sys
 import zlib
 from pathlib import Path
+
+try:
+    import cairo
+except ImportError:  # python3-cairo is Debian's package: it lives beside the system interpreter
+    SYSTEM_PYTHON = "/usr/bin/python3"
+    if os.path.exists(SYSTEM_PYTHON) and os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON) \
+            and not os.environ.get("KV_ART_REEXEC"):
+        os.environ["KV_ART_REEXEC"] = "1"
+        os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON] + sys.argv)
+    raise
 
 HERE = Path(__file__).resolve().parent
 REPO = HERE.parent.parent
@@ -106,6 +117,93 @@ class Picture:
 
     def rows(self) -> list[bytes]:
         return [bytes(r) for r in self.px]
+
+    @staticmethod
+    def from_rgba(w: int, h: int, data: bytes) -> "Picture":
+        p = Picture.__new__(Picture)
+        p.w, p.h = w, h
+        p.px = [list(data[y * 4 * w:(y + 1) * 4 * w]) for y in range(h)]
+        return p
+
+
+# Vector drawing: parts are painted with cairo (anti-aliased paths, gradients) and read back as
+# straight-alpha RGBA, so that everything downstream (packing, icons, --check) sees plain pictures.
+
+def cairo_rgba(surface: "cairo.ImageSurface") -> bytes:
+    """The surface's pixels as straight-alpha RGBA rows."""
+    surface.flush()
+    w, h, stride = surface.get_width(), surface.get_height(), surface.get_stride()
+    raw = bytes(surface.get_data())
+    if stride != 4 * w:
+        raw = b"".join(raw[y * stride:y * stride + 4 * w] for y in range(h))
+    out = bytearray(len(raw))
+    # Cairo keeps premultiplied native-endian ARGB: B, G, R, A in memory on this machine's byte order.
+    out[0::4], out[1::4], out[2::4], out[3::4] = raw[2::4], raw[1::4], raw[0::4], raw[3::4]
+    alpha = out[3::4]
+    if alpha.count(255) + alpha.count(0) != len(alpha):
+        for i in range(3, len(out), 4):
+            a = out[i]
+            if 0 < a < 255:
+                for k in (i - 3, i - 2, i - 1):
+                    out[k] = min(255, (out[k] * 255 + a // 2) // a)
+    return bytes(out)
+
+
+def vector_picture(w: int, h: int, draw) -> Picture:
+    """A picture of w x h pixels painted by draw(ctx); y grows downwards, (0, 0) is the top left."""
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
+    ctx = cairo.Context(surface)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    draw(ctx)
+    return Picture.from_rgba(w, h, cairo_rgba(surface))
+
+
+def vector_rows(w: int, h: int, draw) -> tuple[list[bytes], int, int]:
+    """The same for a large opaque picture (a background): its PNG rows directly."""
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
+    ctx = cairo.Context(surface)
+    draw(ctx)
+    data = cairo_rgba(surface)
+    return [data[y * 4 * w:(y + 1) * 4 * w] for y in range(h)], w, h
+
+
+def rgb(c, alpha: float | None = None) -> tuple[float, ...]:
+    """A 0-255 colour as cairo's 0-1 floats (with the colour's own alpha unless one is given)."""
+    a = (c[3] / 255 if len(c) > 3 else 1.0) if alpha is None else alpha
+    return (c[0] / 255, c[1] / 255, c[2] / 255, a)
+
+
+def mix(a, b, t: float) -> tuple[int, int, int]:
+    return tuple(round(a[i] + (b[i] - a[i]) * t) for i in range(3))
+
+
+def rounded_rect(ctx, x: float, y: float, w: float, h: float, r: float) -> None:
+    r = max(0.0, min(r, w / 2, h / 2))
+    ctx.new_sub_path()
+    ctx.arc(x + w - r, y + r, r, -math.pi / 2, 0)
+    ctx.arc(x + w - r, y + h - r, r, 0, math.pi / 2)
+    ctx.arc(x + r, y + h - r, r, math.pi / 2, math.pi)
+    ctx.arc(x + r, y + r, r, math.pi, 3 * math.pi / 2)
+    ctx.close_path()
+
+
+def shaded_fill(ctx, c, x0: float, y0: float, x1: float, y1: float, light: float = 0.35, dark: float = 0.35,
+                alpha: float | None = None) -> None:
+    """Fills the current path lit from the top left: lighter at (x0, y0), darker at (x1, y1)."""
+    g = cairo.LinearGradient(x0, y0, x1, y1)
+    g.add_color_stop_rgba(0, *rgb(mix(c, (255, 255, 255), light), alpha))
+    g.add_color_stop_rgba(0.5, *rgb(c, alpha))
+    g.add_color_stop_rgba(1, *rgb(mix(c, (0, 0, 0), dark), alpha))
+    ctx.set_source(g)
+    ctx.fill_preserve()
+
+
+def ink(ctx, c=(25, 18, 12), width: float = 1.0, alpha: float = 1.0) -> None:
+    """Strokes the current path as the dark outline every part carries, and clears the path."""
+    ctx.set_source_rgba(*rgb(c, alpha))
+    ctx.set_line_width(width)
+    ctx.stroke()
 
 
 def png_bytes(rows: list[bytes], w: int, h: int) -> bytes:
@@ -168,170 +266,56 @@ def darker(c: Pixel, f: float = 0.55) -> Pixel:
     return (int(c[0] * f), int(c[1] * f), int(c[2] * f), c[3])
 
 
-# Part pictures. Sizes are in figure units, centred on their bone (see misc/bones/HERO.xml).
+# Part pictures. Sizes are in figure units, centred on their bone (see misc/bones/HERO.xml). They are
+# painted in art_figures.py; these names stay the way other art modules call them.
 
-def creature_part(part: str, number: int) -> Picture:
-    skin = hue_colour(number, 0.55, 0.9)
-    dark = darker(skin)
-    sizes = {"head": (18, 18), "body": (20, 26), "shoulder": (10, 10), "arm": (8, 14), "hand": (8, 8),
-             "thigh": (10, 15), "shank": (8, 13), "foot": (13, 7), "back": (26, 22)}
-    w, h = sizes[part]
-    p = Picture(w, h)
-    if part == "head":
-        p.ellipse(w / 2, h / 2, w / 2, h / 2, skin)
-        p.rect(w * 0.6, h * 0.35, w * 0.75, h * 0.5, (20, 20, 20, 255))  # an eye: the figure faces right
-    elif part == "back":
-        p.ellipse(w / 2, h / 2, w / 2, h / 2, (skin[0], skin[1], skin[2], 170))
-    elif part in ("hand", "shoulder"):
-        p.ellipse(w / 2, h / 2, w / 2, h / 2, skin)
-    elif part == "foot":
-        p.rect(0, 1, w, h, dark)
-    else:
-        p.rect(0, 0, w, h, skin)
-    p.outline(dark)
-    return p
+def creature_part(part: str, number: int, genre: int = 103) -> Picture:
+    import art_figures
+    return art_figures.creature_part(part, number, genre)
 
 
 def armor_part(part: str, number: int) -> Picture:
-    metal = (150, 155, 165, 255)
-    rim = hue_colour(number, 0.8, 0.8, salt=3)
-    sizes = {"head": (20, 12), "body": (22, 22), "shoulder": (12, 10), "arm": (9, 10), "shank": (9, 9)}
-    w, h = sizes[part]
-    p = Picture(w, h)
-    if part == "head":
-        p.ellipse(w / 2, h, w / 2, h, metal)  # a dome over the top of the head
-    else:
-        p.rect(0, 0, w, h, metal)
-        p.rect(0, h * 0.4, w, h * 0.6, rim)  # a coloured band: the armour reads apart from the skin
-    p.outline(darker(rim))
-    return p
+    import art_figures
+    return art_figures.armor_part(part, number)
 
 
 def weapon_picture(number: int, genre: int) -> Picture:
-    blade = hue_colour(number, 0.35, 1.0, salt=5)
-    wood = (120, 80, 40, 255)
-    shape = genre % 4
-    if shape == 0:  # a sword: blade, guard, grip
-        p = Picture(8, 34)
-        p.rect(3, 0, 5, 24, blade)
-        p.rect(0, 24, 8, 26, (90, 90, 90, 255))
-        p.rect(3, 26, 5, 34, wood)
-    elif shape == 1:  # a spear: long shaft, head
-        p = Picture(8, 52)
-        p.rect(3, 8, 5, 52, wood)
-        p.ellipse(4, 5, 4, 6, blade)
-    elif shape == 2:  # an axe: handle, head on one side
-        p = Picture(16, 32)
-        p.rect(7, 0, 9, 32, wood)
-        p.ellipse(12, 6, 5, 7, blade)
-    else:  # a mace: handle, round head
-        p = Picture(12, 30)
-        p.rect(5, 8, 7, 30, wood)
-        p.ellipse(6, 6, 6, 6, blade)
-    p.outline(darker(blade, 0.4))
-    return p
+    import art_figures
+    return art_figures.weapon_picture(number, genre)
 
 
 def shield_picture(number: int) -> Picture:
-    face = hue_colour(number, 0.75, 0.85, salt=7)
-    p = Picture(18, 24)
-    p.ellipse(9, 12, 9, 12, face)
-    p.rect(8, 3, 10, 21, darker(face, 0.7))
-    p.outline(darker(face, 0.4))
-    return p
+    import art_figures
+    return art_figures.shield_picture(number)
 
 
 def bow_picture(number: int) -> Picture:
-    wood = hue_colour(number, 0.6, 0.6, salt=11)
-    p = Picture(14, 40)
-    for y in range(40):
-        x = int(10 * math.sin(math.pi * (y + 0.5) / 40))
-        p.rect(x, y, x + 3, y + 1, wood)
-        p.put(0, y, (230, 230, 230, 255))  # the string
-    return p
+    import art_figures
+    return art_figures.bow_picture(number)
 
 
 def mount_part(part: str, number: int, boar: bool) -> Picture:
-    coat = (70, 55, 50, 255) if boar else hue_colour(number, 0.45, 0.55, salt=13)
-    dark = darker(coat)
-    if part == "body":
-        p = Picture(50 if not boar else 44, 22)
-        p.ellipse(p.w / 2, p.h / 2, p.w / 2, p.h / 2, coat)
-        if boar:
-            p.rect(4, 0, 40, 4, dark)  # bristles
-    elif part == "head":
-        p = Picture(16, 12)
-        p.ellipse(8, 6, 8, 6, coat)
-        p.rect(11, 4, 13, 6, (20, 20, 20, 255))
-        if boar:
-            p.rect(13, 8, 16, 10, (240, 240, 220, 255))  # a tusk
-    elif part == "neck":
-        p = Picture(10, 16)
-        p.rect(0, 0, 10, 16, coat)
-    elif part == "tail":
-        p = Picture(6, 16)
-        p.rect(1, 0, 5, 16, dark)
-    elif part.startswith("sabot"):
-        p = Picture(7, 5)
-        p.rect(0, 0, 7, 5, (40, 30, 25, 255))
-    else:  # legs
-        p = Picture(6, 15)
-        p.rect(0, 0, 6, 15, coat)
-    p.outline(dark)
-    return p
+    import art_figures
+    return art_figures.mount_part(part, number, boar)
 
 
 def display_picture(name: str) -> Picture:
     """A picture for a display a skeleton names itself: artillery pieces and menu sketches."""
-    stem, _, part = name.removesuffix(".png").rpartition("_")
-    key = sum(ord(ch) * (i + 1) for i, ch in enumerate(stem))
-    paint = hue_colour(key, 0.6, 0.75, salt=17)
-    wood = (125, 85, 45, 255)
-    if part == "wheel":
-        p = Picture(18, 18)
-        p.ellipse(9, 9, 9, 9, (60, 45, 30, 255))
-        p.ellipse(9, 9, 4, 4, paint)
-    elif part == "frame":
-        p = Picture(56, 14)
-        p.rect(0, 0, 56, 14, wood)
-        p.rect(0, 0, 56, 4, paint)
-    elif part == "arm":
-        p = Picture(8, 42) if not stem.startswith("sketch") else Picture(5, 14)
-        p.rect(0, 0, p.w, p.h, paint if stem.startswith("sketch") else wood)
-    elif part == "crew":
-        p = Picture(14, 26)
-        p.rect(2, 8, 12, 26, paint)
-        p.ellipse(7, 5, 5, 5, (230, 190, 150, 255))
-    elif part == "shadow":
-        p = Picture(64, 10)
-        p.ellipse(32, 5, 32, 5, (0, 0, 0, 90))
-        return p
-    elif part == "head":
-        p = Picture(14, 14)
-        p.ellipse(7, 7, 7, 7, paint)
-    elif part == "body":
-        p = Picture(14, 20)
-        p.rect(0, 0, 14, 20, paint)
-    elif part == "leg":
-        p = Picture(6, 16)
-        p.rect(0, 0, 6, 16, darker(paint, 0.8))
-    else:
-        p = Picture(12, 12)
-        p.rect(0, 0, 12, 12, paint)
-    p.outline(darker(paint, 0.45))
-    return p
+    import art_figures
+    return art_figures.display_picture(name)
 
 
 def fixed_pictures() -> dict[str, Picture]:
-    larva = Picture(18, 14)
-    larva.ellipse(9, 7, 9, 7, (150, 200, 80, 255))
-    larva.rect(12, 4, 14, 6, (20, 20, 20, 255))
-    larva.outline((80, 110, 40, 255))
+    import art_figures
+    larva = art_figures.larva_head()
     debug = Picture(60, 60)
     debug.rect(0, 0, 60, 60, (255, 0, 255, 255))
     debug.rect(2, 2, 58, 58, CLEAR)
-    return {"0000.png": Picture(2, 2), "9999head.png": larva, "debugChunck.png": debug,
-            "9999w": Picture(2, 2)}
+    pictures = {"0000.png": Picture(2, 2), "9999head.png": larva, "debugChunck.png": debug,
+                "9999w": Picture(2, 2)}
+    # The side's colour is laid over these by the battle screen.
+    pictures.update(art_figures.team_pictures())
+    return pictures
 
 
 # What the data names.
@@ -355,7 +339,7 @@ def equipment_frames(records: list[tuple[int, int, int, int]]) -> dict[str, Pict
             continue
         if kind == TYPE_CREATURE and genre not in ARTILLERY_GENRES:
             for part in CREATURE_PARTS:
-                frames[f"{picture}{part}.png"] = creature_part(part, picture)
+                frames[f"{picture}{part}.png"] = creature_part(part, picture, genre)
         elif kind == TYPE_ARMOR:
             for part in ARMOR_PARTS:
                 frames[f"{picture}{part}.png"] = armor_part(part, picture)
@@ -424,32 +408,9 @@ def pack(frames: dict[str, Picture], texture_name: str) -> tuple[Picture, bytes]
 
 
 def background(n: int) -> tuple[list[bytes], int, int]:
-    """Sky above, ground below, a far hill line: six palettes."""
-    w, h = BACKGROUND_SIZE
-    skies = [(110, 160, 220), (200, 150, 110), (70, 80, 120), (150, 190, 210), (180, 120, 160), (90, 130, 110)]
-    grounds = [(80, 130, 60), (170, 140, 80), (70, 70, 80), (220, 225, 230), (120, 90, 60), (60, 90, 50)]
-    sky, ground = skies[n - 1], grounds[n - 1]
-    horizon = int(h * 0.42)
-    rows: list[bytes] = []
-    for y in range(h):
-        if y < horizon:
-            t = y / horizon
-            c = tuple(int(s * (0.75 + 0.25 * t)) for s in sky)
-            rows.append(bytes(c + (255,)) * w)
-        elif y < horizon + 24:
-            # The hill line: a gentle wave between sky and ground.
-            line = bytearray()
-            for x in range(w):
-                top = horizon + 12 + 10 * math.sin(x / (60 + 17 * n) + n)
-                c = darker(ground + (255,), 0.7) if y >= top else sky
-                line += bytes(tuple(c[:3]) + (255,))
-            rows.append(bytes(line))
-        else:
-            t = (y - horizon) / (h - horizon)
-            band = 1.0 - 0.2 * t + (0.04 if (y // 40) % 2 else 0.0)
-            c = tuple(min(255, int(g * band)) for g in ground)
-            rows.append(bytes(c + (255,)) * w)
-    return rows, w, h
+    """Battle background n (1 to 6), 1136 x 640: sky above a high horizon, ground below it."""
+    import art_screens
+    return art_screens.background(n)
 
 
 # The battle screen.
@@ -957,7 +918,7 @@ def equipment_icon(kind: int, genre: int, picture: int) -> Picture:
     icon = plate(ICON_SIZE, ICON_SIZE, ICON_PLATES.get(kind, (90, 90, 90)) + (255,), (25, 20, 15, 255))
     if kind == TYPE_CREATURE:
         piece = display_picture(f"icon{picture}_wheel.png") if genre in ARTILLERY_GENRES else \
-            creature_part("head", picture)
+            creature_part("head", picture, genre)
     elif kind == TYPE_WEAPON:
         piece = bow_picture(picture) if genre == GENRE_BOW else weapon_picture(picture, genre)
     elif kind == TYPE_SHIELD:
@@ -1005,8 +966,9 @@ def outputs(data: Path) -> dict[str, tuple[str, object]]:
 
     add_sheet("misc/bones", "ASSET_ALL", figure)
     add_sheet("misc/bones", "SKETCH_ALL", sketches)
-    for n in range(1, 7):
-        files[f"misc/btlbg/b{n}.png"] = ("png", background(n))
+    import art_screens
+    # The backgrounds and the screens' window, button and field pictures.
+    files.update(art_screens.files())
     icons = {f"CreateSoldierUI/AttributeIcon/attr_icon_{i + 1}.png": attribute_icon(i) for i in range(10)}
     add_sheet("GUI", "BattleUI", battle_ui_frames())
     add_sheet("GUI", "AttributeIcon", icons)

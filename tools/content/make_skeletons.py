@@ -75,6 +75,9 @@ class Skeleton:
 def hero_bones() -> list[Bone]:
     b = [
         Bone("shadow", "", 0, 0, -100),
+        # The side's marks, tinted by the battle screen: a ring on the ground, a banner on the back,
+        # a sash across the chest.
+        Bone("team_mark", "", 0, 0, -99, "team_mark.png"),
         # Mounts stand at the root, under the rider.
         Bone("horse_body", "", 0, 40, -50),
         Bone("horse_neck", "horse_body", 28, 10, -49),
@@ -111,6 +114,8 @@ def hero_bones() -> list[Bone]:
         Bone("body", "", 0, 44, 0),
         Bone("body_armor", "body", 0, 0, 1),
         Bone("wing", "body", -6, 6, -30),
+        Bone("team_banner", "body", -7, 20, -40, "team_banner.png"),
+        Bone("team_sash", "body", 0, 0, 2, "team_sash.png"),
         Bone("head", "body", 0, 22, 10),
         Bone("head_armor", "head", 0, 2, 11),
         Bone("thigh_inside", "body", -3, -14, -12),
@@ -144,7 +149,9 @@ def artillery_bones(name: str) -> list[Bone]:
 
     return [
         Bone("shadow", "", 0, 0, -10, pic("shadow")),
+        Bone("team_mark", "", 0, 0, -9, "team_mark_large.png"),
         Bone("frame", "", 0, 24, 0, pic("frame")),
+        Bone("team_banner", "frame", -24, 22, -2, "team_banner.png"),
         Bone("wheel_back", "frame", -20, -12, -1, pic("wheel")),
         Bone("wheel_front", "frame", 20, -12, 2, pic("wheel")),
         Bone("arm", "frame", 4, 12, 1, pic("arm")),
