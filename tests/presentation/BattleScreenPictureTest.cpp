@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 #include "BattleScreenFixture.h"
@@ -57,7 +57,9 @@ protected:
         const float y = 320 + s * (CBattleLayer::DISPLAY_LAYER_Y - 320 + row * 59.26f);
         return {x, 640 - y};
     }
-    static engine::Vec2 pictureOfCell(const GridCase* cell) { return pictureOfCell(cell->pos.x, cell->pos.y); }
+    static engine::Vec2 pictureOfCell(const GridCase* cell) {
+        return pictureOfCell(cell->pos.x, cell->pos.y);
+    }
     // A figure drawn alone: the picture with it against the picture with its armature taken out.
     Mask figureOf(KV_Actor* a) {
         const Picture with = draw();
