@@ -223,7 +223,7 @@ TEST_F(BattleScreenPictures, EachSideWearsItsColourWhereItsFiguresStand) {
             for (KV_Actor* a : BattleGlobal::instance().actors) {
                 const engine::Vec2 p = pictureOfCell(a->cell);
                 const float dx = x - p.x, dy = y - (p.y - 25);
-                if (std::fabs(dx) < 30 && dy > -40 && dy < 32 && dx * dx + dy * dy < best)
+                if (std::fabs(dx) < 30 && dy > -62 && dy < 32 && dx * dx + dy * dy < best)
                     best = dx * dx + dy * dy, nearest = a;
             }
             ASSERT_NE(nearest, nullptr) << "a side's mark away from every figure at " << x << "," << y;

@@ -614,37 +614,38 @@ def start_button(state: str) -> m.Picture:
 
 
 def logo_picture() -> m.Picture:
-    """The game's emblem: a shield with crossed swords, wings and a ribbon."""
+    """The game's emblem: a shield with crossed swords between two wings, over a studded ribbon."""
     w, h = 440, 220
 
     def draw(ctx):
-        cx, cy = w / 2, 100
-        for d in (-1, 1):  # wings
-            for k in range(5):
+        cx, cy = w / 2, 92
+        for d in (-1, 1):  # wings: feathers fanning out from behind the shield
+            for k in range(6):
                 ctx.save()
-                ctx.translate(cx + d * 50, cy - 10)
-                ctx.rotate(d * (-0.25 - k * 0.22))
-                ctx.scale(1, 0.26)
-                ctx.arc(d * 80, 0, 80 - k * 8, 0, 2 * math.pi)
+                ctx.translate(cx + d * 40, cy + 10)
+                ctx.rotate(d * (0.12 - k * 0.1))
+                ctx.scale(1, 0.22)
+                ctx.arc(d * (62 + k * 5), 0, 62 + k * 5, 0, 2 * math.pi)
                 ctx.restore()
-                m.shaded_fill(ctx, (245, 240, 225), cx - 200, 0, cx + 200, 200, dark=0.25)
-                m.ink(ctx, (120, 100, 70), 1.4)
-        ctx.move_to(cx - 62, cy - 70)
-        ctx.line_to(cx + 62, cy - 70)
-        ctx.curve_to(cx + 64, cy + 10, cx + 40, cy + 50, cx, cy + 80)
-        ctx.curve_to(cx - 40, cy + 50, cx - 64, cy + 10, cx - 62, cy - 70)
+                m.shaded_fill(ctx, m.mix((250, 246, 232), (200, 190, 170), k / 6), cx - 220, 0, cx + 220, 200,
+                              dark=0.2)
+                m.ink(ctx, (110, 92, 64), 1.4)
+        ctx.move_to(cx - 58, cy - 72)
+        ctx.line_to(cx + 58, cy - 72)
+        ctx.curve_to(cx + 60, cy + 4, cx + 38, cy + 44, cx, cy + 72)
+        ctx.curve_to(cx - 38, cy + 44, cx - 60, cy + 4, cx - 58, cy - 72)
         ctx.close_path()
-        m.shaded_fill(ctx, (150, 30, 30), cx - 60, cy - 70, cx + 60, cy + 80)
+        m.shaded_fill(ctx, (150, 30, 30), cx - 60, cy - 72, cx + 60, cy + 72)
         ctx.set_source_rgba(*m.rgb(GOLD))
         ctx.set_line_width(8)
         ctx.stroke_preserve()
         m.ink(ctx, INK, 2)
-        mark_swords(ctx, cx, cy + 2, 110, (235, 238, 245))
+        mark_swords(ctx, cx, cy, 104, (235, 238, 245))
         # the ribbon
-        ctx.move_to(cx - 190, 170)
-        ctx.curve_to(cx - 100, 150, cx + 100, 150, cx + 190, 170)
-        ctx.line_to(cx + 180, 205)
-        ctx.curve_to(cx + 100, 185, cx - 100, 185, cx - 180, 205)
+        ctx.move_to(cx - 190, 168)
+        ctx.curve_to(cx - 100, 148, cx + 100, 148, cx + 190, 168)
+        ctx.line_to(cx + 180, 204)
+        ctx.curve_to(cx + 100, 184, cx - 100, 184, cx - 180, 204)
         ctx.close_path()
         m.shaded_fill(ctx, (40, 60, 140), 0, 150, 0, 205)
         ctx.set_source_rgba(*m.rgb(GOLD))
@@ -653,8 +654,8 @@ def logo_picture() -> m.Picture:
         m.ink(ctx, INK, 1.5)
         for k in range(7):
             x = cx - 120 + k * 40
-            ctx.arc(x, 175, 5, 0, 2 * math.pi)
-            m.shaded_fill(ctx, GOLD, x - 5, 170, x + 5, 180, light=0.6)
+            ctx.arc(x, 173, 5, 0, 2 * math.pi)
+            m.shaded_fill(ctx, GOLD, x - 5, 168, x + 5, 178, light=0.6)
             m.ink(ctx, INK, 0.8)
     return m.vector_picture(w, h, draw)
 

@@ -54,6 +54,7 @@ class Bone:
     z: int
     display: str = EMPTY_PICTURE
     rotation: float = 0
+    scale: float = 1.0
 
 
 @dataclass
@@ -71,6 +72,21 @@ class Skeleton:
 # outside limbs in front; armour just above the part it covers; the weapon in the outside hand.
 # hand_outside2 is left out: the dressing rules skip it when absent, and this exercises the skip.
 # ---------------------------------------------------------------------------------------------
+
+# Figures are drawn a size larger than their bones' spacing: the root bones carry this scale (their
+# children's offsets grow with it) and stand this much higher, so that feet stay on the ground and a
+# warrior reads at battle scale.
+FIGURE_SCALE = 1.3
+
+
+def scaled_roots(bones: list[Bone]) -> list[Bone]:
+    for b in bones:
+        if not b.parent:
+            b.scale = FIGURE_SCALE
+            b.x *= FIGURE_SCALE
+            b.y *= FIGURE_SCALE
+    return bones
+
 
 def hero_bones() -> list[Bone]:
     b = [
@@ -140,14 +156,14 @@ def hero_bones() -> list[Bone]:
         Bone("weapon", "hand_outside", 6, 0, 24),
         Bone("weapon2", "hand_inside", 6, 0, -23),
     ]
-    return b
+    return scaled_roots(b)
 
 
 def artillery_bones(name: str) -> list[Bone]:
     def pic(part: str) -> str:
         return f"{name}_{part}.png"
 
-    return [
+    return scaled_roots([
         Bone("shadow", "", 0, 0, -10, pic("shadow")),
         Bone("team_mark", "", 0, 0, -9, "team_mark_large.png"),
         Bone("frame", "", 0, 24, 0, pic("frame")),
@@ -156,7 +172,7 @@ def artillery_bones(name: str) -> list[Bone]:
         Bone("wheel_front", "frame", 20, -12, 2, pic("wheel")),
         Bone("arm", "frame", 4, 12, 1, pic("arm")),
         Bone("crew", "frame", -30, 10, 3, pic("crew")),
-    ]
+    ])
 
 
 def asset_all_bones() -> list[Bone]:
@@ -214,7 +230,7 @@ def tracks_for(skeleton: Skeleton, action: str, frames: int) -> list[tuple[str, 
         add(body, [(0, {}), (half // 2, {"y": rest.y + 2}), (half, {}), (half + half // 2, {"y": rest.y + 2}),
                    (frames, {})])
     elif action in ("IDLE", "CHARGE", "LARVA"):
-        add(body, [(0, {}), (half, {"y": rest.y + 1, "scaleY": 1.02}), (frames, {})])
+        add(body, [(0, {}), (half, {"y": rest.y + 1, "scaleY": rest.scale * 1.02}), (frames, {})])
         add("head", [(0, {}), (half, {"rotation": 3}), (frames, {})])
     if action.startswith("ATTACK"):
         strike = frames * 2 // 3
@@ -227,7 +243,7 @@ def tracks_for(skeleton: Skeleton, action: str, frames: int) -> list[tuple[str, 
     elif action == "DIE":
         add(body, [(0, {}), (frames * 3 // 4, {"rotation": 80, "y": rest.y - 20}), (frames, {"rotation": 90, "y": rest.y - 24})])
     elif action == "RAISE":
-        add(body, [(0, {"y": rest.y - 30, "scaleY": 0.2}), (frames, {})])
+        add(body, [(0, {"y": rest.y - 30, "scaleY": rest.scale * 0.2}), (frames, {})])
     return out
 
 
@@ -293,6 +309,8 @@ def to_xml(s: Skeleton) -> str:
         attrs += [f'x="{number(b.x)}"', f'y="{number(b.y)}"']
         if b.rotation:
             attrs.append(f'rotation="{number(b.rotation)}"')
+        if b.scale != 1.0:
+            attrs += [f'scaleX="{number(b.scale)}"', f'scaleY="{number(b.scale)}"']
         attrs += [f'z="{b.z}"', f'display="{b.display}"']
         lines.append(f"  <bone {' '.join(attrs)}/>")
     for name in sorted(s.animations):
