@@ -149,6 +149,15 @@ bool CBattleLayer::init() {
     setText(find<engine::Text>(root, "Label_Soldier"), "");
     for (engine::Text* name : {creatureLabel, weaponLabel, shieldLabel, armorLabel, mountsLabel})
         setText(name, "");
+    // What each value and panel is, in the player's language.
+    const struct {
+        const char* widget;
+        const char* textId;
+    } names[] = {
+        {"Label_CoolingName", "ID_BTL_LABEL_COOLING"}, {"Label_RangeName", "ID_BTL_LABEL_RANGE"},
+        {"Label_BloodName", "ID_BTL_LABEL_BLOOD"},     {"Label_PointsName", "ID_BTL_LABEL_POINTS"},
+        {"Label_AttackName", "ID_BTL_LABEL_ATTACK"},   {"Label_DefenseName", "ID_BTL_LABEL_DEFENSE"}};
+    for (const auto& n : names) setText(find<engine::Text>(root, n.widget), KV_TextFactory::GetMsg(n.textId));
     attackPanel = find<engine::Widget>(root, "Panel_Attack");
     defensePanel = find<engine::Widget>(root, "Panel_Defense");
     templateArmy = find<engine::Widget>(root, "Image_templateArmy");

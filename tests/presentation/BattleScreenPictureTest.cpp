@@ -8,6 +8,9 @@
 #include <memory>
 
 #include "BattleScreenFixture.h"
+#include "app/KV_TextFactory.h"
+#include "engine/Text.h"
+#include "engine/TextAtlas.h"
 #include "engine/sdl/OffscreenView.h"
 
 namespace {
@@ -277,7 +280,7 @@ TEST_F(BattleScreenPictures, EveryGridRowStandsOnTheGroundOfEveryBackgroundAndTh
         std::vector<engine::Color4B> sky, ground;
         for (int x = 0; x < 1136; x += 3) sky.push_back(p.at(x, 58));
         for (int y = 440; y < 600; y += 3)
-            for (int x = 720; x < 940; x += 3) ground.push_back(p.at(x, y));
+            for (int x = 866; x < 952; x += 3) ground.push_back(p.at(x, y));
         const auto skyColour = median(sky), groundColour = median(ground);
         for (int row = 0; row < 6; ++row)
             for (int column = 4; column <= 41; column += 3) {
@@ -293,6 +296,74 @@ TEST_F(BattleScreenPictures, EveryGridRowStandsOnTheGroundOfEveryBackgroundAndTh
                 EXPECT_LT(distance(c, groundColour), distance(c, skyColour))
                     << "background " << n << ": row " << row << " column " << column << " stands in the sky";
             }
+    }
+}
+
+}  // namespace
+namespace {
+
+// The data panel of a touched figure: its numbers read as numbers, each beside its icon and its name.
+TEST_F(BattleScreenPictures, TheDataPanelShowsNumbersAsWordsBesideTheirIconsAndNames) {
+    auto mine = army({{1, 0, 1}});
+    auto theirs = army({{1, 0, 0}});
+    buildBattle(mine.get(), theirs.get());
+    screen->ShowBattleUnitData(actor(BattleGlobal::TEAM1)->Unit());
+    screen->bloodLabel->setString("110");
+    step(1);
+    const Picture p = draw();
+    auto boxOf = [](engine::Node* n) {
+        const engine::AffineTransform t = n->nodeToWorldTransform();
+        const engine::Vec2 a = t.apply({0, 0}),
+                           b = t.apply({n->getContentSize().width, n->getContentSize().height});
+        return std::array<int, 4>{
+            static_cast<int>(std::min(a.x, b.x)), 640 - static_cast<int>(std::max(a.y, b.y)),
+            static_cast<int>(std::max(a.x, b.x)), 640 - static_cast<int>(std::min(a.y, b.y))};
+    };
+    // The glyphs' ink: bright columns of the label's box. No gap inside the number is wider than the
+    // space between two letters.
+    const auto box = boxOf(screen->bloodLabel);
+    ASSERT_GT(box[2] - box[0], 30);
+    std::vector<bool> inked;
+    for (int x = box[0]; x < box[2]; ++x) {
+        bool any = false;
+        for (int y = box[1]; y < box[3]; ++y) {
+            const engine::Color4B c = p.at(x, y);
+            any = any || (c.r > 200 && c.g > 160);
+        }
+        inked.push_back(any);
+    }
+    const auto first = std::find(inked.begin(), inked.end(), true);
+    const auto last = std::find(inked.rbegin(), inked.rend(), true).base();
+    ASSERT_LT(first, last);
+    int gap = 0, widest = 0;
+    for (auto it = first; it != last; ++it) {
+        gap = *it ? 0 : gap + 1;
+        widest = std::max(widest, gap);
+    }
+    EXPECT_LE(widest, 6) << "\"110\" falls apart into separate numbers";
+    EXPECT_GT(last - first, 26) << "three glyphs";
+    // Each value has its icon on its left and its name, in the player's language, on its right.
+    const struct {
+        const char* icon;
+        engine::TextAtlas* value;
+        const char* name;
+        const char* textId;
+    } rows[] = {{"Image_Icon_Cooling", screen->coolingLabel, "Label_CoolingName", "ID_BTL_LABEL_COOLING"},
+                {"Image_Icon_Range", screen->rangeLabel, "Label_RangeName", "ID_BTL_LABEL_RANGE"},
+                {"Image_Icon_Blood", screen->bloodLabel, "Label_BloodName", "ID_BTL_LABEL_BLOOD"},
+                {"Image_Icon_Points", screen->usedPointsLabel, "Label_PointsName", "ID_BTL_LABEL_POINTS"}};
+    engine::UILayer* layer = screen->GetBtlUILayerMain();
+    for (const auto& r : rows) {
+        engine::Widget* icon = layer->getWidgetByName(r.icon);
+        auto* name = dynamic_cast<engine::Text*>(layer->getWidgetByName(r.name));
+        ASSERT_TRUE(icon && name && r.value) << r.name;
+        EXPECT_EQ(name->getString(), KV_TextFactory::GetMsg(r.textId));
+        EXPECT_NE(name->getString(), r.textId);
+        const auto i = boxOf(icon), v = boxOf(r.value), n = boxOf(name);
+        EXPECT_LE(i[2], v[0] + 2) << r.icon;
+        EXPECT_GT(n[0], v[0] + 40) << r.name;  // room for four digits
+        EXPECT_NEAR((i[1] + i[3]) / 2, (v[1] + v[3]) / 2, 2) << r.icon;
+        EXPECT_NEAR((n[1] + n[3]) / 2, (v[1] + v[3]) / 2, 3) << r.name;
     }
 }
 

@@ -496,58 +496,21 @@ def makewar_frame() -> Picture:
 
 
 def value_icon(kind: str) -> Picture:
-    p = Picture(22, 22)
-    if kind == "cooling":  # an hourglass
-        for y in range(3, 19):
-            half = abs(y + 0.5 - 11) * 0.8 + 1
-            p.rect(11 - half, y, 11 + half, y + 1, (200, 170, 110, 255))
-        p.rect(4, 1, 18, 3, (120, 80, 40, 255))
-        p.rect(4, 19, 18, 21, (120, 80, 40, 255))
-    elif kind == "range":  # an arrow
-        line(p, 3, 19, 17, 5, 3, (210, 210, 210, 255))
-        triangle_right(p, 13, 1, 21, 9, (210, 210, 210, 255))
-    elif kind == "blood":  # a drop
-        p.ellipse(11, 14, 7, 7, (200, 30, 30, 255))
-        for y in range(2, 10):
-            half = (y - 2) * 0.8
-            p.rect(11 - half, y, 11 + half + 1, y + 1, (200, 30, 30, 255))
-    else:  # points: a coin
-        p.ellipse(11, 11, 10, 10, GOLD)
-        p.rect(9, 5, 13, 17, darker(GOLD, 0.7))
-    p.outline((20, 20, 20, 255))
-    return p
-
-
-# The ten attack kinds, slash to holy, by colour.
-ATTRIBUTE_COLOURS = [(200, 200, 210), (150, 100, 60), (120, 130, 140), (240, 130, 30), (220, 40, 30),
-                     (120, 210, 240), (80, 180, 60), (250, 230, 60), (130, 50, 170), (255, 245, 200)]
+    """The data panel's value icons: "cooling", "range", "blood", "points"."""
+    import art_battle_ui
+    return art_battle_ui.value_icon(kind)
 
 
 def attribute_icon(index: int) -> Picture:
-    colour = ATTRIBUTE_COLOURS[index] + (255,)
-    p = Picture(22, 22)
-    p.ellipse(11, 11, 10, 10, darker(colour, 0.5))
-    p.ellipse(11, 11, 8, 8, colour)
-    # A notch per kind, so that neighbours differ by shape as well.
-    angle = index * math.pi / 5
-    line(p, 11, 11, 11 + 7 * math.cos(angle), 11 - 7 * math.sin(angle), 2, darker(colour, 0.4))
-    return p
-
-
-# Seven-segment digits: a, b, c, d, e, f, g.
-SEGMENTS = ["abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abc", "abcdefg", "abcdfg"]
+    """The attribute pictogram of position index, 0 slash to 9 holy."""
+    import art_battle_ui
+    return art_battle_ui.attribute_icon(index)
 
 
 def digit_atlas() -> Picture:
-    w, h = 14, 20
-    p = Picture(w * 10, h)
-    places = {"a": (3, 1, 11, 3), "b": (10, 2, 12, 10), "c": (10, 10, 12, 18), "d": (3, 17, 11, 19),
-              "e": (2, 10, 4, 18), "f": (2, 2, 4, 10), "g": (3, 9, 11, 11)}
-    for n, segments in enumerate(SEGMENTS):
-        for s in segments:
-            x0, y0, x1, y1 = places[s]
-            p.rect(n * w + x0, y0, n * w + x1, y1, IVORY)
-    return p
+    """Ten digits of 14 x 20, "0" first: the battle screen's number labels."""
+    import art_battle_ui
+    return art_battle_ui.digit_atlas()
 
 
 def battle_ui_frames() -> dict[str, Picture]:
@@ -562,6 +525,8 @@ def battle_ui_frames() -> dict[str, Picture]:
     frames["BattleUI/clock_bg.png"] = plate(150, 44, (30, 25, 20, 200), GOLD)
     for kind in ("cooling", "range", "blood", "points"):
         frames[f"BattleUI/icon_{kind}.png"] = value_icon(kind)
+    import art_battle_ui
+    frames.update(art_battle_ui.frames())
     return frames
 
 
