@@ -129,7 +129,7 @@ const std::string kRaiseAnimation = "ANIM_1HAND_SINGLE_MAN_RAISE";
 const std::string kLarvaAnimation = "ANIM_LARVA";
 const std::string kDeferredCallbackKey = "UnitView.deferredCallback";
 // The bones of HERO and of every artillery skeleton that carry the side's colour.
-const char* const kTeamBones[] = {"team_mark", "team_banner", "team_sash"};
+const char* const kTeamBones[] = {"team_mark", "team_banner"};
 
 // "-1" for an empty slot (definition id below 1), else the definition's picture number.
 std::string pictureText(const MetaEquipement* item) {

@@ -75,7 +75,7 @@ public:
     void UnitView_RemoveArmature();
 
     // The side a battle figure fights for (the battle's team number; TEAM_NONE outside battle): its
-    // banner, sash and ground ring wear that side's colour, and a figure of no side shows none of
+    // banner and ground ring wear that side's colour, and a figure of no side shows none of
     // them. Blue and orange stay apart for players who do not tell red from green.
     static constexpr int TEAM_NONE = 0;
     static engine::Color3B TeamColour(int team);

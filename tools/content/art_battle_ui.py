@@ -20,8 +20,8 @@ GOLD = screens.GOLD
 IVORY = (250, 240, 215)
 
 
-def panel_picture(w: int, h: int, fill, frame=GOLD, alpha: float = 0.82) -> m.Picture:
-    """A dark framed panel; its inside lets a little of the field show through."""
+def panel_picture(w: int, h: int, fill, frame=GOLD, alpha: float = 1.0) -> m.Picture:
+    """A dark framed panel. Opaque: the screen draws it with a plain copy of its pixels."""
     def draw(ctx):
         m.rounded_rect(ctx, 2, 2, w - 4, h - 4, 10)
         g = m.cairo.LinearGradient(0, 0, 0, h)
@@ -285,7 +285,7 @@ def frames() -> dict[str, m.Picture]:
     """The data panel's frames."""
     return {
         "BattleUI/info_bg.png": panel_picture(850, 184, (40, 28, 20)),
-        "BattleUI/figure_bg.png": panel_picture(120, 164, (70, 56, 44), screens.GOLD_DARK, 0.9),
-        "BattleUI/attack_bg.png": panel_picture(150, 150, (96, 40, 30), screens.GOLD_DARK, 0.75),
-        "BattleUI/defense_bg.png": panel_picture(150, 150, (34, 52, 96), screens.GOLD_DARK, 0.75),
+        "BattleUI/figure_bg.png": panel_picture(120, 164, (70, 56, 44), screens.GOLD_DARK),
+        "BattleUI/attack_bg.png": panel_picture(150, 150, (80, 36, 28), screens.GOLD_DARK),
+        "BattleUI/defense_bg.png": panel_picture(150, 150, (30, 44, 80), screens.GOLD_DARK),
     }

@@ -1,6 +1,6 @@
 """The battle figures' part pictures, painted as vector shapes: every creature family its own head,
 body, limbs and back (wings, cape, tail), armour by material, weapons by kind, shields, mounts, the
-artillery pieces by machine, and the team pieces (banner, sash, ground ring) that the battle screen
+artillery pieces by machine, and the team pieces (banner, ground ring) that the battle screen
 tints in each side's colour.
 
 Sizes are in figure units and every picture is centred on its bone (misc/bones/HERO.xml): a figure
@@ -1134,10 +1134,13 @@ def team_pictures() -> dict[str, m.Picture]:
             ctx.scale(w / 2 - 1.5, h / 2 - 1.5)
             ctx.arc(0, 0, 1, 0, 2 * math.pi)
             ctx.restore()
-            ctx.set_source_rgba(1, 1, 1, 0.42)
-            ctx.fill_preserve()
+            # A bright ring with a dark rim, open inside: it reads on light and dark ground alike
+            # and costs the screen only the ring's pixels.
+            ctx.set_source_rgba(0.1, 0.1, 0.1, 1)
+            ctx.set_line_width(4.4)
+            ctx.stroke_preserve()
             ctx.set_source_rgba(1, 1, 1, 1)
-            ctx.set_line_width(2.4)
+            ctx.set_line_width(2.6)
             ctx.stroke()
         return m.vector_picture(w, h, draw)
 
@@ -1162,22 +1165,8 @@ def team_pictures() -> dict[str, m.Picture]:
         ctx.set_source_rgba(0.95, 0.9, 0.7, 1)
         ctx.fill()
 
-    def sash(ctx):
-        w, h = 20, 26
-        ctx.move_to(3, 2)
-        ctx.line_to(8, 2)
-        ctx.line_to(w - 2, h - 6)
-        ctx.line_to(w - 3, h - 1.5)
-        ctx.close_path()
-        g = m.cairo.LinearGradient(0, 0, w, h)
-        g.add_color_stop_rgba(0, 1, 1, 1, 1)
-        g.add_color_stop_rgba(1, 0.6, 0.6, 0.6, 1)
-        ctx.set_source(g)
-        ctx.fill_preserve()
-        m.ink(ctx, INK, 0.8)
-
-    return {"team_mark.png": mark(40, 13), "team_mark_large.png": mark(96, 22),
-            "team_banner.png": m.vector_picture(14, 40, banner), "team_sash.png": m.vector_picture(20, 26, sash)}
+    return {"team_mark.png": mark(36, 11), "team_mark_large.png": mark(96, 22),
+            "team_banner.png": m.vector_picture(14, 40, banner)}
 
 
 def larva_head() -> m.Picture:

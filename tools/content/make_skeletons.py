@@ -76,7 +76,7 @@ class Skeleton:
 # Figures are drawn a size larger than their bones' spacing: the root bones carry this scale (their
 # children's offsets grow with it) and stand this much higher, so that feet stay on the ground and a
 # warrior reads at battle scale.
-FIGURE_SCALE = 1.3
+FIGURE_SCALE = 1.15
 
 
 def scaled_roots(bones: list[Bone]) -> list[Bone]:
@@ -91,8 +91,8 @@ def scaled_roots(bones: list[Bone]) -> list[Bone]:
 def hero_bones() -> list[Bone]:
     b = [
         Bone("shadow", "", 0, 0, -100),
-        # The side's marks, tinted by the battle screen: a ring on the ground, a banner on the back,
-        # a sash across the chest.
+        # The side's marks, tinted by the battle screen: a ring on the ground and a banner on the
+        # back, above the head, where a whole army's colour shows at a glance.
         Bone("team_mark", "", 0, 0, -99, "team_mark.png"),
         # Mounts stand at the root, under the rider.
         Bone("horse_body", "", 0, 40, -50),
@@ -131,7 +131,6 @@ def hero_bones() -> list[Bone]:
         Bone("body_armor", "body", 0, 0, 1),
         Bone("wing", "body", -6, 6, -30),
         Bone("team_banner", "body", -7, 20, -40, "team_banner.png"),
-        Bone("team_sash", "body", 0, 0, 2, "team_sash.png"),
         Bone("head", "body", 0, 22, 10),
         Bone("head_armor", "head", 0, 2, 11),
         Bone("thigh_inside", "body", -3, -14, -12),

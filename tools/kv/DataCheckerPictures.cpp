@@ -71,7 +71,7 @@ const NamedPicture kScreenPictures[] = {
 // The figure's own pictures, worn whatever the unit carries.
 const char* const kFigurePictures[] = {
     "0000.png",      "9999w",           "9999head.png",        "debugChunck.png",
-    "team_mark.png", "team_banner.png", "team_mark_large.png", "team_sash.png"};
+    "team_mark.png", "team_banner.png", "team_mark_large.png"};
 
 std::string readText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
