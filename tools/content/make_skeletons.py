@@ -79,12 +79,16 @@ class Skeleton:
 FIGURE_SCALE = 1.15
 
 
-def scaled_roots(bones: list[Bone]) -> list[Bone]:
+# The start screen's walkers are drawn larger still: they are the whole army a new player first sees.
+SKETCH_SCALE = 1.8
+
+
+def scaled_roots(bones: list[Bone], scale: float = FIGURE_SCALE) -> list[Bone]:
     for b in bones:
         if not b.parent:
-            b.scale = FIGURE_SCALE
-            b.x *= FIGURE_SCALE
-            b.y *= FIGURE_SCALE
+            b.scale = scale
+            b.x *= scale
+            b.y *= scale
     return bones
 
 
@@ -158,6 +162,12 @@ def hero_bones() -> list[Bone]:
     return scaled_roots(b)
 
 
+# How each machine holds its working part at rest, clockwise from upright: barrels and bolts point
+# at the enemy, a catapult's arm is cocked back.
+ARM_REST = {"CANNON": 62, "PLAGUECANNON": 62, "RUSTYCANNON": 62, "BALISTA": 84, "GIANTFLAMER": 70,
+            "CATAPULT": -28, "UNDEADCATAPULT": -28, "AUTOCATAPULT": -28}
+
+
 def artillery_bones(name: str) -> list[Bone]:
     def pic(part: str) -> str:
         return f"{name}_{part}.png"
@@ -169,7 +179,7 @@ def artillery_bones(name: str) -> list[Bone]:
         Bone("team_banner", "frame", -24, 22, -2, "team_banner.png"),
         Bone("wheel_back", "frame", -20, -12, -1, pic("wheel")),
         Bone("wheel_front", "frame", 20, -12, 2, pic("wheel")),
-        Bone("arm", "frame", 4, 12, 1, pic("arm")),
+        Bone("arm", "frame", 4, 12, 1, pic("arm"), ARM_REST.get(name, 0)),
         Bone("crew", "frame", -30, 10, 3, pic("crew")),
     ])
 
@@ -182,13 +192,13 @@ def sketch_bones(n: int) -> list[Bone]:
     def pic(part: str) -> str:
         return f"sketch{n}_{part}.png"
 
-    return [
+    return scaled_roots([
         Bone("body", "", 0, 40, 0, pic("body")),
         Bone("head", "body", 0, 24, 2, pic("head")),
         Bone("leg_back", "body", -4, -16, -2, pic("leg")),
         Bone("leg_front", "body", 4, -16, 1, pic("leg")),
         Bone("arm", "body", 6, 12, 3, pic("arm")),
-    ]
+    ], SKETCH_SCALE)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -234,11 +244,15 @@ def tracks_for(skeleton: Skeleton, action: str, frames: int) -> list[tuple[str, 
     if action.startswith("ATTACK"):
         strike = frames * 2 // 3
         add("arm_outside", [(0, {}), (frames // 3, {"rotation": -100}), (strike, {"rotation": 40}), (frames, {})])
-        add("arm", [(0, {}), (frames // 3, {"rotation": -40}), (strike, {"rotation": 30}), (frames, {})])
+        arm = skeleton.bone("arm")
+        turned = arm.rotation if arm else 0
+        add("arm", [(0, {}), (frames // 3, {"rotation": turned - 40}), (strike, {"rotation": turned + 30}),
+                    (frames, {})])
         add(body, [(0, {}), (strike, {"x": rest.x + 6}), (frames, {})])
     elif action.startswith("RELOAD"):
         add("arm_inside", [(0, {}), (half, {"rotation": -60}), (frames, {})])
-        add("arm", [(0, {}), (half, {"rotation": 20}), (frames, {})])
+        arm = skeleton.bone("arm")
+        add("arm", [(0, {}), (half, {"rotation": (arm.rotation if arm else 0) + 20}), (frames, {})])
     elif action == "DIE":
         add(body, [(0, {}), (frames * 3 // 4, {"rotation": 80, "y": rest.y - 20}), (frames, {"rotation": 90, "y": rest.y - 24})])
     elif action == "RAISE":
