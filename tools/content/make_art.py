@@ -1,28 +1,40 @@
 #!/usr/bin/env python3
-"""Writes the figure art of the battle: the part pictures every dressing names, packed into the
-sprite sheets the skeletons draw from, and the six battle backgrounds.
+"""Writes every picture of the game: the part pictures every dressing names, packed into the sprite
+sheets the skeletons draw from, the effects, the icons, the battle backgrounds and the screens'
+windows, buttons and fields.
 
 Usage:
     make_art.py [--data DIR]      write the files into the data folder (default: the repository's)
     make_art.py --check           exit 1 when a committed file differs from what this writes
 
+Pictures are painted as vector shapes with cairo (Debian's python3-cairo) and read back as straight-
+alpha RGBA; this module holds the shared helpers (Picture, vector_picture, shaded_fill, ink,
+rounded_rect, pack...) that the topic modules beside it import:
+- art_figures.py: creature families (humans, orcs, undead, demons, beasts, elementals...), armour,
+  weapons by kind, shields, horses and boars, the artillery machines, the menu sketches and the team
+  pieces (a banner and a ground ring the battle screen tints in each side's colour);
+- art_screens.py: the six battle backgrounds (ground from a high horizon down, so that every grid row
+  stands on it), the start screen, the message and input windows, buttons in their normal, pressed
+  and disabled forms, input fields, the top bar;
+- art_battle_ui.py: the battle data panel's frames, value icons, attribute pictograms and digits.
+
 What is drawn comes from the data itself:
 - every equipment definition of config/PrepareData.plist ("gatherInfo": 0 id, 2 type, 3 genre,
-  36 picture) gives the part frames of its piece: a creature's nine body parts, an armour's five,
-  a weapon's "w", a shield's "s", a bow's "s" (it hangs on the shield bone), a horse's twelve and a
-  boar's eleven leg, body and head parts;
+  36 picture) gives the part frames of its piece: a creature's nine body parts drawn by its genre's
+  family, an armour's five, a weapon's "w", a shield's "s", a bow's "s" (it hangs on the shield
+  bone), a horse's twelve and a boar's eleven leg, body and head parts;
 - every display name of the skeletons misc/bones/*.xml gives a frame too (artillery pieces, the
-  menu sketches), so no bone shows a name the sheets lack;
+  menu sketches, the team pieces), so no bone shows a name the sheets lack;
 - the fixed names "0000.png" (the empty picture), "9999w" (the bow hand), "9999head.png" (the larva
   head) and "debugChunck.png".
-Shapes are plain so that a figure reads at a glance: each creature has its own skin colour, armour is
-metal with a coloured rim, weapons and shields have a colour per picture, horses are brown, boars
-dark with tusks. Menu sketches go to misc/bones/SKETCH_ALL, everything else to misc/bones/ASSET_ALL
-(the battle draws all its figures through one batch node, so they share one texture). The
-backgrounds are misc/btlbg/b1.png to b6.png, 1136 x 640.
+Menu sketches go to misc/bones/SKETCH_ALL, everything else to misc/bones/ASSET_ALL (the battle draws
+all its figures through one batch node, so they share one texture). Sheets keep each frame cut to
+its visible pixels, with its offset and original size. The backgrounds are misc/btlbg/b1.png to
+b6.png, 1136 x 640; the screens' pictures are files under the names their layouts give
+("GUI/tishi_bg.png", "StartGameUI/bg_start.png", "LoginInputUI/btn_login.png"...).
 
 The battle screen's own pictures go to GUI/BattleUI (the pause, start, speed, make-war and give-up
-buttons, the blinking frame, the clock plate, the data panel's value icons), its digits to
+buttons, the blinking frame, the clock plate, the data panel's frames and value icons), its digits to
 GUI/BattleUI_num.png (ten glyphs of 14 x 20, "0" first), and the ten attribute icons of the
 attack and resistance panels to GUI/AttributeIcon.
 
@@ -31,8 +43,7 @@ The effects: every animation of misc/anims/ALLFX_ANI.plist gets its six frames "
 into the sheets misc/anims/BOOSTER1 to BOOSTER4 as FX_SHEETS splits them. The icons: "<n>.png" for
 every equipment piece by definition id and by picture number, and "NULL.png", in
 misc/icons/ALL_ICONS. The same data always gives the same pixels;
---check compares decoded pixels and the sheet text, not compressed bytes. Python 3.11 standard
-library only.
+--check compares decoded pixels and the sheet text, not compressed bytes.
 """
 
 from __future__ import annotations
