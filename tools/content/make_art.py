@@ -383,8 +383,8 @@ def trimmed(p: Picture) -> tuple[Picture, int, int]:
     The sheet keeps the original size, so the frame still sits where the whole picture would; the
     renderer then walks only the pixels that show."""
     rows = [y for y in range(p.h) if any(p.px[y][3::4])]
-    if not rows:
-        return p, 0, 0
+    if not rows:  # nothing shows: an empty frame, which the renderer skips at once
+        return Picture(0, 0), 0, 0
     top, bottom = rows[0], rows[-1] + 1
     cols = [x for x in range(p.w) if any(p.px[y][4 * x + 3] for y in range(top, bottom))]
     left, right = cols[0], cols[-1] + 1
