@@ -324,6 +324,23 @@ void UnitView::SetTeamColour(int team) {
     applyTeamColour();
 }
 
+bool UnitView::WearsCape(int genre) {
+    switch (genre) {
+        case ModelEquipement::GENRE_CREATURE_HUMAN:
+        case ModelEquipement::GENRE_CREATURE_ORC:
+        case ModelEquipement::GENRE_CREATURE_UNDEAD:
+        case ModelEquipement::GENRE_CREATURE_FAMINE:
+        case ModelEquipement::GENRE_CREATURE_WAR:
+        case ModelEquipement::GENRE_CREATURE_CONQUEST:
+        case ModelEquipement::GENRE_CREATURE_DEATH:
+        case ModelEquipement::GENRE_CREATURE_IMMORTAL:
+        case ModelEquipement::GENRE_ARTILLERY_1CASE:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void UnitView::applyTeamColour() {
     engine::Armature* armature = GetValidArm();
     if (!armature) return;
@@ -333,6 +350,11 @@ void UnitView::applyTeamColour() {
             bone->setVisible(teamColour != TEAM_NONE);
             bone->setColor(colour);
         }
+    if (engine::Bone* back = armature->getBone("wing")) {
+        const MetaEquipement* creature = unit && unit->loadout ? unit->loadout->get_creatureEquip() : nullptr;
+        const bool cape = creature && creature->definition && WearsCape(creature->definition->genre);
+        back->setColor(cape && teamColour != TEAM_NONE ? colour : engine::Color3B{255, 255, 255});
+    }
 }
 
 void UnitView::listenTo(engine::Armature* armature) {

@@ -75,10 +75,12 @@ public:
     void UnitView_RemoveArmature();
 
     // The side a battle figure fights for (the battle's team number; TEAM_NONE outside battle): its
-    // banner and ground ring wear that side's colour, and a figure of no side shows none of
+    // banner, ground ring and cape wear that side's colour, and a figure of no side shows none of
     // them. Blue and orange stay apart for players who do not tell red from green.
+    // Creatures that wear a cape on the back bone ("wing"): the cape takes the side's colour too.
     static constexpr int TEAM_NONE = 0;
     static engine::Color3B TeamColour(int team);
+    static bool WearsCape(int creatureGenre);
     void SetTeamColour(int team);
     int GetTeamColour() const { return teamColour; }
 

@@ -1,6 +1,6 @@
 """The battle figures' part pictures, painted as vector shapes: every creature family its own head,
 body, limbs and back (wings, cape, tail), armour by material, weapons by kind, shields, mounts, the
-artillery pieces by machine, and the team pieces (banner, ground ring) that the battle screen
+artillery pieces by machine, and the team pieces (banner, ground ring, undyed capes) that the battle screen
 tints in each side's colour.
 
 Sizes are in figure units and every picture is centred on its bone (misc/bones/HERO.xml): a figure
@@ -51,6 +51,10 @@ FAMILIES = {
     126: ("gnome", (230, 190, 150), (90, 90, 100)),
 }
 DEFAULT_FAMILY = ("human", (226, 182, 142), (110, 70, 40))
+
+# The families that wear a cape on their back ("back.png"); the other families' backs are wings,
+# tails, tentacles or a glow. UnitView::WearsCape names the same creature genres.
+CAPE_FAMILIES = ("human", "gnome", "rider", "immortal", "orc", "undead")
 
 SIZES = {"head": (18, 18), "body": (20, 26), "shoulder": (10, 10), "arm": (8, 14), "hand": (8, 8),
          "thigh": (10, 15), "shank": (8, 13), "foot": (13, 7), "back": (26, 22)}
@@ -459,11 +463,8 @@ def _back(ctx, fam, skin, second, w, h, number):
         ctx.move_to(w * 0.7, h * 0.7)
         ctx.curve_to(w * 0.35, h * 0.95, 2, h * 0.8, 2.5, h * 0.35)
         m.ink(ctx, skin if fam != "rat" else second, thick)
-    elif fam in ("human", "gnome", "rider", "immortal", "orc", "undead"):  # a cape
-        colour = {"human": (130, 40, 40), "gnome": (70, 90, 60), "rider": second, "immortal": (160, 30, 30),
-                  "orc": (90, 70, 50), "undead": (60, 55, 60)}[fam]
-        if fam == "human":
-            colour = m.hue_colour(number, 0.5, 0.55)[:3]
+    elif fam in CAPE_FAMILIES:  # a cape in undyed cloth: the battle screen dyes it the side's colour
+        colour = (236, 234, 228) if fam != "undead" else (200, 198, 196)
         ctx.move_to(w * 0.78, 1.5)
         ctx.line_to(w * 0.45, 1.5)
         ctx.curve_to(w * 0.25, h * 0.4, 3, h * 0.7, 1.5, h - 1)
