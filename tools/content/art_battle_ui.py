@@ -289,3 +289,90 @@ def frames() -> dict[str, m.Picture]:
         "BattleUI/attack_bg.png": panel_picture(150, 150, (80, 36, 28), screens.GOLD_DARK),
         "BattleUI/defense_bg.png": panel_picture(150, 150, (30, 44, 80), screens.GOLD_DARK),
     }
+
+
+# ---- the controls ------------------------------------------------------------------------------
+
+def _mark_pause(ctx, cx, cy, s, c):
+    for dx in (-0.22, 0.22):
+        m.rounded_rect(ctx, cx + dx * s - s * 0.1, cy - s * 0.4, s * 0.2, s * 0.8, s * 0.04)
+        screens._filled(ctx, c)
+        ctx.new_path()
+
+
+def _triangle(ctx, x0, cy, w, h, c):
+    ctx.move_to(x0, cy - h / 2)
+    ctx.line_to(x0 + w, cy)
+    ctx.line_to(x0, cy + h / 2)
+    ctx.close_path()
+    screens._filled(ctx, c)
+    ctx.new_path()
+
+
+def _mark_start(ctx, cx, cy, s, c):
+    _triangle(ctx, cx - s * 0.3, cy, s * 0.7, s * 0.8, c)
+
+
+def _mark_speed(count):
+    def mark(ctx, cx, cy, s, c):
+        w = s * 0.45
+        left = cx - w * count / 2
+        for k in range(count):
+            _triangle(ctx, left + k * w, cy, w, s * 0.7, c)
+    return mark
+
+
+SMALL_MARKS = {"pause": _mark_pause, "start": _mark_start, "speed1": _mark_speed(1), "speed2": _mark_speed(2)}
+
+
+def small_button(mark: str, selected: bool) -> m.Picture:
+    """The pause, start and speed buttons: the selected one is lit gold."""
+    colour = (92, 70, 50) if not selected else (176, 128, 40)
+    return screens.plate_picture(64, 48, colour, "normal", SMALL_MARKS[mark], radius=12)
+
+
+def round_button(kind: str, selected: bool) -> m.Picture:
+    """The make-war medallion (crossed swords on red) and the give-up one (a white flag on grey)."""
+    size = 150
+    base = (176, 40, 30) if kind == "makewar" else (96, 96, 108)
+    if selected:
+        base = m.mix(base, (0, 0, 0), 0.3)
+
+    def draw(ctx):
+        c = size / 2
+        ctx.arc(c, c + 3, c - 4, 0, 2 * math.pi)
+        ctx.set_source_rgba(0, 0, 0, 0.35)
+        ctx.fill()
+        ctx.arc(c, c, c - 6, 0, 2 * math.pi)
+        g = m.cairo.RadialGradient(c * 0.8, c * 0.7, 6, c, c, c)
+        g.add_color_stop_rgba(0, *m.rgb(m.mix(base, (255, 255, 255), 0.35)))
+        g.add_color_stop_rgba(1, *m.rgb(m.mix(base, (0, 0, 0), 0.4)))
+        ctx.set_source(g)
+        ctx.fill_preserve()
+        ctx.set_source_rgba(*m.rgb(GOLD))
+        ctx.set_line_width(7)
+        ctx.stroke_preserve()
+        m.ink(ctx, INK, 2)
+        ctx.arc(c, c, c - 16, 0, 2 * math.pi)
+        m.ink(ctx, m.mix(base, (0, 0, 0), 0.5), 1.5)
+        if kind == "makewar":
+            screens.mark_swords(ctx, c, c + 2, 100, (236, 240, 248))
+        else:  # a white flag on its pole
+            ctx.move_to(c - 22, c + 44)
+            ctx.line_to(c - 22, c - 44)
+            m.ink(ctx, INK, 7)
+            ctx.move_to(c - 22, c + 44)
+            ctx.line_to(c - 22, c - 44)
+            m.ink(ctx, (140, 96, 50), 4)
+            ctx.move_to(c - 19, c - 42)
+            ctx.curve_to(c, c - 52, c + 14, c - 30, c + 36, c - 38)
+            ctx.line_to(c + 36, c - 4)
+            ctx.curve_to(c + 14, c + 4, c, c - 16, c - 19, c - 8)
+            ctx.close_path()
+            m.shaded_fill(ctx, (248, 246, 236), c - 20, c - 50, c + 36, c)
+            m.ink(ctx, INK, 1.5)
+    return m.vector_picture(size, size, draw)
+
+
+def clock_plate() -> m.Picture:
+    return panel_picture(150, 44, (30, 22, 16))

@@ -493,39 +493,15 @@ def plate(w: int, h: int, fill: Pixel, rim: Pixel) -> Picture:
 
 
 def small_button(mark: str, selected: bool) -> Picture:
-    fill = (70, 60, 50, 230) if not selected else (150, 110, 40, 240)
-    p = plate(64, 48, fill, GOLD if selected else (30, 25, 20, 255))
-    c = IVORY
-    if mark == "pause":
-        p.rect(22, 12, 29, 36, c)
-        p.rect(35, 12, 42, 36, c)
-    elif mark == "start":
-        triangle_right(p, 24, 11, 44, 37, c)
-    else:  # speed: one or two chevrons
-        count = 1 if mark == "speed1" else 2
-        left = 32 - 9 * count
-        for k in range(count):
-            triangle_right(p, left + 18 * k, 12, left + 18 * k + 16, 36, c)
-    return p
+    """The battle screen's "pause", "start", "speed1" and "speed2" buttons, lit gold when selected."""
+    import art_battle_ui
+    return art_battle_ui.small_button(mark, selected)
 
 
 def round_button(kind: str, selected: bool) -> Picture:
-    size = 150
-    p = Picture(size, size)
-    base = (170, 40, 30, 255) if kind == "makewar" else (90, 90, 100, 255)
-    if selected:
-        base = darker(base, 0.7)
-    p.ellipse(75, 75, 75, 75, darker(base, 0.5))
-    p.ellipse(75, 75, 68, 68, base)
-    if kind == "makewar":  # two crossed swords
-        for x0, x1 in ((40, 110), (110, 40)):
-            line(p, x0, 40, x1, 110, 9, IVORY)
-            line(p, x0 + (12 if x0 < x1 else -12), 92, x0 + (32 if x0 < x1 else -32), 112, 7, GOLD)
-    else:  # a white flag on a pole
-        p.rect(52, 32, 58, 120, (120, 80, 40, 255))
-        p.rect(58, 34, 104, 70, IVORY)
-    p.outline(darker(base, 0.35))
-    return p
+    """The "makewar" and "giveup" medallions."""
+    import art_battle_ui
+    return art_battle_ui.round_button(kind, selected)
 
 
 def makewar_frame() -> Picture:
@@ -562,7 +538,8 @@ def battle_ui_frames() -> dict[str, Picture]:
         frames[f"BattleUI/btn_{kind}.png"] = round_button(kind, False)
         frames[f"BattleUI/btn_{kind}_selected.png"] = round_button(kind, True)
     frames["BattleUI/makewar_frame.png"] = makewar_frame()
-    frames["BattleUI/clock_bg.png"] = plate(150, 44, (30, 25, 20, 200), GOLD)
+    import art_battle_ui
+    frames["BattleUI/clock_bg.png"] = art_battle_ui.clock_plate()
     for kind in ("cooling", "range", "blood", "points"):
         frames[f"BattleUI/icon_{kind}.png"] = value_icon(kind)
     import art_battle_ui
