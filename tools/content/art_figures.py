@@ -744,8 +744,13 @@ def weapon_picture(number: int, genre: int) -> m.Picture:
     return m.vector_picture(w, h, draw)
 
 
+# Shield faces in heraldry's darker tinctures: the bright blue and orange belong to the two sides.
+SHIELD_FACES = [(130, 30, 30), (40, 80, 44), (70, 44, 90), (40, 40, 44), (120, 90, 40), (200, 196, 184),
+                (90, 50, 30), (30, 70, 80)]
+
+
 def shield_picture(number: int) -> m.Picture:
-    face = m.hue_colour(number, 0.7, 0.78, salt=7)[:3]
+    face = SHIELD_FACES[int(_hash(number, 7) * len(SHIELD_FACES))]
     emblem = m.mix(face, (255, 240, 200), 0.75)
     kind = int(_hash(number, 13) * 3)
     if number == 3113:
