@@ -128,6 +128,8 @@ const std::string kLarvaHead = "9999head.png";
 const std::string kRaiseAnimation = "ANIM_1HAND_SINGLE_MAN_RAISE";
 const std::string kLarvaAnimation = "ANIM_LARVA";
 const std::string kDeferredCallbackKey = "UnitView.deferredCallback";
+// The bones of HERO and of every artillery skeleton that carry the side's colour.
+const char* const kTeamBones[] = {"team_mark", "team_banner"};
 
 // "-1" for an empty slot (definition id below 1), else the definition's picture number.
 std::string pictureText(const MetaEquipement* item) {
@@ -306,6 +308,53 @@ void UnitView::UpdateAsset() {
         attach(normalArmature.get());
     }
     listenTo(GetValidArm());
+    applyTeamColour();
+}
+
+engine::Color3B UnitView::TeamColour(int team) {
+    // The player's side (team 1) in blue, the opponent in orange.
+    if (team == 1) return {58, 128, 255};
+    if (team == 2) return {255, 146, 28};
+    return {255, 255, 255};
+}
+
+void UnitView::SetTeamColour(int team) {
+    if (team == teamColour) return;
+    teamColour = team;
+    applyTeamColour();
+}
+
+bool UnitView::WearsCape(int genre) {
+    switch (genre) {
+        case ModelEquipement::GENRE_CREATURE_HUMAN:
+        case ModelEquipement::GENRE_CREATURE_ORC:
+        case ModelEquipement::GENRE_CREATURE_UNDEAD:
+        case ModelEquipement::GENRE_CREATURE_FAMINE:
+        case ModelEquipement::GENRE_CREATURE_WAR:
+        case ModelEquipement::GENRE_CREATURE_CONQUEST:
+        case ModelEquipement::GENRE_CREATURE_DEATH:
+        case ModelEquipement::GENRE_CREATURE_IMMORTAL:
+        case ModelEquipement::GENRE_ARTILLERY_1CASE:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void UnitView::applyTeamColour() {
+    engine::Armature* armature = GetValidArm();
+    if (!armature) return;
+    const engine::Color3B colour = TeamColour(teamColour);
+    for (const char* name : kTeamBones)
+        if (engine::Bone* bone = armature->getBone(name)) {
+            bone->setVisible(teamColour != TEAM_NONE);
+            bone->setColor(colour);
+        }
+    if (engine::Bone* back = armature->getBone("wing")) {
+        const MetaEquipement* creature = unit && unit->loadout ? unit->loadout->get_creatureEquip() : nullptr;
+        const bool cape = creature && creature->definition && WearsCape(creature->definition->genre);
+        back->setColor(cape && teamColour != TEAM_NONE ? colour : engine::Color3B{255, 255, 255});
+    }
 }
 
 void UnitView::listenTo(engine::Armature* armature) {

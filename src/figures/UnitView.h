@@ -74,6 +74,16 @@ public:
     // Gives both armatures back (to the pool, or out of the view when the view made them).
     void UnitView_RemoveArmature();
 
+    // The side a battle figure fights for (the battle's team number; TEAM_NONE outside battle): its
+    // banner, ground ring and cape wear that side's colour, and a figure of no side shows none of
+    // them. Blue and orange stay apart for players who do not tell red from green.
+    // Creatures that wear a cape on the back bone ("wing"): the cape takes the side's colour too.
+    static constexpr int TEAM_NONE = 0;
+    static engine::Color3B TeamColour(int team);
+    static bool WearsCape(int creatureGenre);
+    void SetTeamColour(int team);
+    int GetTeamColour() const { return teamColour; }
+
     void SetArmScale(float scale);
     void SetArmScaleX(float scale);
     void SetArmScaleY(float scale);
@@ -146,6 +156,7 @@ public:
     void* callbackData = nullptr;
     engine::RefPtr<engine::BatchNode> hostBatchNode;
     int32_t hostZOrder = NO_Z_ORDER;
+    int teamColour = TEAM_NONE;
 
 protected:
     UnitView() = default;
@@ -167,6 +178,8 @@ private:
     void attach(engine::Armature* armature);
     void hangOnBones(const std::string& picture, const std::vector<std::string>& bones, const char* suffix);
     void listenTo(engine::Armature* armature);
+    // Pooled armatures come back with the marks of the side they served last.
+    void applyTeamColour();
 
     unsigned callbackGeneration_ = 0;  // changes with every stored call-back
 };

@@ -9,6 +9,7 @@
 #include "app/SceneManager.h"
 #include "app/Sound.h"
 #include "battle/BattleGlobal.h"
+#include "battle/KV_Actor.h"
 #include "battle/RoundManager.h"
 #include "definitions/ModelEquipement.h"
 #include "engine/Director.h"
@@ -148,6 +149,15 @@ bool CBattleLayer::init() {
     setText(find<engine::Text>(root, "Label_Soldier"), "");
     for (engine::Text* name : {creatureLabel, weaponLabel, shieldLabel, armorLabel, mountsLabel})
         setText(name, "");
+    // What each value and panel is, in the player's language.
+    const struct {
+        const char* widget;
+        const char* textId;
+    } names[] = {
+        {"Label_CoolingName", "ID_BTL_LABEL_COOLING"}, {"Label_RangeName", "ID_BTL_LABEL_RANGE"},
+        {"Label_BloodName", "ID_BTL_LABEL_BLOOD"},     {"Label_PointsName", "ID_BTL_LABEL_POINTS"},
+        {"Label_AttackName", "ID_BTL_LABEL_ATTACK"},   {"Label_DefenseName", "ID_BTL_LABEL_DEFENSE"}};
+    for (const auto& n : names) setText(find<engine::Text>(root, n.widget), KV_TextFactory::GetMsg(n.textId));
     attackPanel = find<engine::Widget>(root, "Panel_Attack");
     defensePanel = find<engine::Widget>(root, "Panel_Defense");
     templateArmy = find<engine::Widget>(root, "Image_templateArmy");
@@ -161,6 +171,10 @@ bool CBattleLayer::init() {
         else
             layerMain->addChild(dataView);
     }
+
+    // The screen's own frame step, apart from the battle's: the figures deployed before war is
+    // declared wear their colours too.
+    schedule([this](float) { ShowTeamColours(); }, 0.0f, TEAM_COLOURS_KEY);
 
     TouchesLayer* touches = TouchesLayer::create(this);
     if (touches) {
@@ -190,6 +204,12 @@ void CBattleLayer::PlaceDisplayLayer(engine::Node* displayLayer) {
 void CBattleLayer::Update(float dt) {
     BattleGlobal& global = BattleGlobal::instance();
     if (!global.isPaused && global.roundManager) global.roundManager->Update(dt);
+    ShowTeamColours();
+}
+
+void CBattleLayer::ShowTeamColours() {
+    for (KV_Actor* actor : BattleGlobal::instance().actors)
+        if (actor && actor->view) actor->view->SetTeamColour(actor->team);
 }
 
 std::string CBattleLayer::ClockText(int turnCount) {

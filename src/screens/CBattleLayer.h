@@ -33,9 +33,13 @@ public:
     static constexpr float HUGE_ARTILLERY_SCALE = 0.53334f;   // nine cells
     static constexpr float FIGURE_SCALE = 1.1852f;
     // Where the fight-starting screens put the display layer in the field panel, counted from the
-    // panel's centre, and the field panel's scale.
-    static constexpr float DISPLAY_LAYER_X = -205.0396f, DISPLAY_LAYER_Y = 189.63199f;
-    static constexpr float FIELD_PANEL_SCALE = 0.77f;
+    // panel's centre, and the field panel's scale. The grid's middle column stands in the middle of
+    // the screen, its bottom row just above the data panel and its top row below the ground line of
+    // every background (misc/btlbg), so that the six rows fill the screen between the top bar and
+    // the data panel and the battle runs across the whole width.
+    static constexpr float DISPLAY_LAYER_X = -205.0396f, DISPLAY_LAYER_Y = 198.0f;
+    static constexpr float FIELD_PANEL_SCALE = 0.9f;
+    static constexpr const char* TEAM_COLOURS_KEY = "CBattleLayer::TeamColours";
 
     // The result screens are built by the result layer's owner: given the result (1 victory,
     // 2 defeat, 3 draw), a layer to put on layerMain, or null. Without a maker nothing is shown.
@@ -62,6 +66,9 @@ public:
     // Colours a label by equipment rarity; an unknown rarity leaves it as it is.
     static void SetLabelColor(engine::Widget* label, int rarity);
     void CheckOffsetUnit();
+    // Every figure on the field wears its side's colour; summons and risen figures get theirs on the
+    // frame they appear.
+    void ShowTeamColours();
 
     void onClickMakeWar(engine::Widget* sender, engine::TouchEventType type);
     void onClickPause(engine::Widget* sender, engine::TouchEventType type);

@@ -1,4 +1,5 @@
 #include "DataChecker.h"
+#include "DataCheckerPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "app/DataPool.h"
+#include "definitions/ModelEquipement.h"
 #include "engine/FileUtils.h"
 
 namespace {
@@ -81,7 +83,77 @@ TEST_F(DataCheckerTest, ReportsRecordsOutsideTheirTablesAndDanglingReferences) {
 TEST_F(DataCheckerTest, AnUnreadableDefinitionFileIsAProblemNamingThePlace) {
     useScratchData("<key>modelStats</key><dict><key>modelStats</key><array>");
     const DataReport report = DataChecker::run();
-    EXPECT_TRUE(mentions(report, "config/PrepareData.plist:1:")) << (report.problems.empty() ? "" : report.problems[0]);
+    EXPECT_TRUE(mentions(report, "config/PrepareData.plist:1:"))
+        << (report.problems.empty() ? "" : report.problems[0]);
+}
+
+TEST_F(DataCheckerTest, EveryPictureALayoutASheetOrAPieceNamesMustExist) {
+    const std::string creature =
+        "<dict><key>gatherInfo</key><string>1001#1#0#103#1#1#N#D#0#0#0#0#"
+        "0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#1#10#5#1001#0#0</string></dict>";
+    useScratchData("<key>ModelEquipementEnum</key><dict><key>equipments</key><array>" + creature +
+                   "</array></dict>");
+    // A layout someone added: one picture from its own sheet, one a file, one nowhere; its sheet's
+    // texture was never drawn, and a second sheet it names does not exist.
+    std::filesystem::create_directories(scratch + "/GUI");
+    std::filesystem::create_directories(scratch + "/NewUI");
+    std::ofstream(scratch + "/GUI/NewUI_1.ExportJson")
+        << R"({"version": 1, "atlases": ["GUI/NewUI.plist", "GUI/Gone.plist"], "widget": {"type": "Layout",
+              "backgroundImage": "NewUI/frame.png", "children": [
+              {"type": "Button", "normal": "NewUI/in_sheet.png", "pressed": "NewUI/file.png",
+               "disabled": "NewUI/nowhere.png"}]}})";
+    std::ofstream(scratch + "/GUI/NewUI.plist")
+        << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>"
+           "<key>NewUI/in_sheet.png</key><dict></dict><key>NewUI/frame.png</key><dict></dict></dict>"
+           "<key>metadata</key><dict><key>textureFileName</key><string>NewUI.png</string></dict></dict></"
+           "plist>";
+    std::ofstream(scratch + "/NewUI/file.png") << "not looked into";
+    std::ofstream(scratch + "/GUI/Broken_1.ExportJson") << "{\"version\": 1, ";
+    const DataReport report = DataChecker::run();
+    EXPECT_TRUE(mentions(report, "GUI/NewUI_1.ExportJson: picture NewUI/nowhere.png is missing"));
+    EXPECT_FALSE(mentions(report, "NewUI/in_sheet.png"));
+    EXPECT_FALSE(mentions(report, "NewUI/frame.png"));
+    EXPECT_FALSE(mentions(report, "NewUI/file.png"));
+    EXPECT_TRUE(mentions(report, "GUI/NewUI.plist: texture GUI/NewUI.png is missing"));
+    EXPECT_TRUE(mentions(report, "GUI/NewUI_1.ExportJson: sheet GUI/Gone.plist is missing"));
+    EXPECT_TRUE(mentions(report, "GUI/Broken_1.ExportJson: not a layout file"));
+    // The creature's figure parts and icon, the figures' own pictures, the screens' backgrounds.
+    EXPECT_TRUE(mentions(report, "equipment 1001: picture 1001head.png is missing"));
+    EXPECT_TRUE(mentions(report, "equipment 1001: picture 1001back.png is missing"));
+    EXPECT_TRUE(mentions(report, "equipment 1001 icon: picture 1001.png is missing"));
+    EXPECT_TRUE(mentions(report, "the figures: picture team_banner.png is missing"));
+    EXPECT_TRUE(mentions(report, "the screens: picture misc/btlbg/b6.png is missing"));
+}
+
+TEST(DataCheckerPictures, DressingNamesThePartsTheFigureHangs) {
+    struct Case {
+        int type, genre, picture;
+        std::vector<std::string> frames;
+    };
+    const Case cases[] = {
+        {ModelEquipement::TYPE_CREATURE,
+         103,
+         1001,
+         {"1001head.png", "1001body.png", "1001shoulder.png", "1001arm.png", "1001hand.png", "1001thigh.png",
+          "1001shank.png", "1001foot.png", "1001back.png"}},
+        {ModelEquipement::TYPE_CREATURE, ModelEquipement::GENRE_ARTILLERY_6CASE, 1005, {}},
+        {ModelEquipement::TYPE_ARMOR,
+         200,
+         4151,
+         {"4151head.png", "4151body.png", "4151shoulder.png", "4151arm.png", "4151shank.png"}},
+        {ModelEquipement::TYPE_WEAPON, ModelEquipement::GENRE_1HAND, 2041, {"2041w"}},
+        {ModelEquipement::TYPE_WEAPON, ModelEquipement::GENRE_BOW, 2048, {"2048s"}},
+        {ModelEquipement::TYPE_SHIELD, 300, 3112, {"3112s"}},
+        {ModelEquipement::TYPE_SPECIAL, 500, 5225, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DataCheckerPictures::dressingFrames(c.type, c.genre, c.picture), c.frames);
+    const auto horse = DataCheckerPictures::dressingFrames(ModelEquipement::TYPE_SPECIAL, 501, 5221);
+    const auto boar = DataCheckerPictures::dressingFrames(ModelEquipement::TYPE_SPECIAL, 502, 5223);
+    EXPECT_EQ(horse.size(), 12u);
+    EXPECT_NE(std::find(horse.begin(), horse.end(), "5221neck.png"), horse.end());
+    EXPECT_EQ(boar.size(), 11u);  // boars have no neck
+    EXPECT_EQ(std::find(boar.begin(), boar.end(), "5223neck.png"), boar.end());
 }
 
 }  // namespace

@@ -1,28 +1,40 @@
 #!/usr/bin/env python3
-"""Writes the figure art of the battle: the part pictures every dressing names, packed into the
-sprite sheets the skeletons draw from, and the six battle backgrounds.
+"""Writes every picture of the game: the part pictures every dressing names, packed into the sprite
+sheets the skeletons draw from, the effects, the icons, the battle backgrounds and the screens'
+windows, buttons and fields.
 
 Usage:
     make_art.py [--data DIR]      write the files into the data folder (default: the repository's)
     make_art.py --check           exit 1 when a committed file differs from what this writes
 
+Pictures are painted as vector shapes with cairo (Debian's python3-cairo) and read back as straight-
+alpha RGBA; this module holds the shared helpers (Picture, vector_picture, shaded_fill, ink,
+rounded_rect, pack...) that the topic modules beside it import:
+- art_figures.py: creature families (humans, orcs, undead, demons, beasts, elementals...), armour,
+  weapons by kind, shields, horses and boars, the artillery machines, the menu sketches and the team
+  pieces (a banner and a ground ring the battle screen tints in each side's colour);
+- art_screens.py: the six battle backgrounds (ground from a high horizon down, so that every grid row
+  stands on it), the start screen, the message and input windows, buttons in their normal, pressed
+  and disabled forms, input fields, the top bar;
+- art_battle_ui.py: the battle data panel's frames, value icons, attribute pictograms and digits.
+
 What is drawn comes from the data itself:
 - every equipment definition of config/PrepareData.plist ("gatherInfo": 0 id, 2 type, 3 genre,
-  36 picture) gives the part frames of its piece: a creature's nine body parts, an armour's five,
-  a weapon's "w", a shield's "s", a bow's "s" (it hangs on the shield bone), a horse's twelve and a
-  boar's eleven leg, body and head parts;
+  36 picture) gives the part frames of its piece: a creature's nine body parts drawn by its genre's
+  family, an armour's five, a weapon's "w", a shield's "s", a bow's "s" (it hangs on the shield
+  bone), a horse's twelve and a boar's eleven leg, body and head parts;
 - every display name of the skeletons misc/bones/*.xml gives a frame too (artillery pieces, the
-  menu sketches), so no bone shows a name the sheets lack;
+  menu sketches, the team pieces), so no bone shows a name the sheets lack;
 - the fixed names "0000.png" (the empty picture), "9999w" (the bow hand), "9999head.png" (the larva
   head) and "debugChunck.png".
-Shapes are plain so that a figure reads at a glance: each creature has its own skin colour, armour is
-metal with a coloured rim, weapons and shields have a colour per picture, horses are brown, boars
-dark with tusks. Menu sketches go to misc/bones/SKETCH_ALL, everything else to misc/bones/ASSET_ALL
-(the battle draws all its figures through one batch node, so they share one texture). The
-backgrounds are misc/btlbg/b1.png to b6.png, 1136 x 640.
+Menu sketches go to misc/bones/SKETCH_ALL, everything else to misc/bones/ASSET_ALL (the battle draws
+all its figures through one batch node, so they share one texture). Sheets keep each frame cut to
+its visible pixels, with its offset and original size. The backgrounds are misc/btlbg/b1.png to
+b6.png, 1136 x 640; the screens' pictures are files under the names their layouts give
+("GUI/tishi_bg.png", "StartGameUI/bg_start.png", "LoginInputUI/btn_login.png"...).
 
 The battle screen's own pictures go to GUI/BattleUI (the pause, start, speed, make-war and give-up
-buttons, the blinking frame, the clock plate, the data panel's value icons), its digits to
+buttons, the blinking frame, the clock plate, the data panel's frames and value icons), its digits to
 GUI/BattleUI_num.png (ten glyphs of 14 x 20, "0" first), and the ten attribute icons of the
 attack and resistance panels to GUI/AttributeIcon.
 
@@ -31,8 +43,7 @@ The effects: every animation of misc/anims/ALLFX_ANI.plist gets its six frames "
 into the sheets misc/anims/BOOSTER1 to BOOSTER4 as FX_SHEETS splits them. The icons: "<n>.png" for
 every equipment piece by definition id and by picture number, and "NULL.png", in
 misc/icons/ALL_ICONS. The same data always gives the same pixels;
---check compares decoded pixels and the sheet text, not compressed bytes. Python 3.11 standard
-library only.
+--check compares decoded pixels and the sheet text, not compressed bytes.
 """
 
 from __future__ import annotations
@@ -40,12 +51,23 @@ from __future__ import annotations
 import argparse
 import colorsys
 import math
+import os
 import plistlib
 import re
 import struct
 import sys
 import zlib
 from pathlib import Path
+
+try:
+    import cairo
+except ImportError:  # python3-cairo is Debian's package: it lives beside the system interpreter
+    SYSTEM_PYTHON = "/usr/bin/python3"
+    if os.path.exists(SYSTEM_PYTHON) and os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON) \
+            and not os.environ.get("KV_ART_REEXEC"):
+        os.environ["KV_ART_REEXEC"] = "1"
+        os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON] + sys.argv)
+    raise
 
 HERE = Path(__file__).resolve().parent
 REPO = HERE.parent.parent
@@ -106,6 +128,93 @@ class Picture:
 
     def rows(self) -> list[bytes]:
         return [bytes(r) for r in self.px]
+
+    @staticmethod
+    def from_rgba(w: int, h: int, data: bytes) -> "Picture":
+        p = Picture.__new__(Picture)
+        p.w, p.h = w, h
+        p.px = [list(data[y * 4 * w:(y + 1) * 4 * w]) for y in range(h)]
+        return p
+
+
+# Vector drawing: parts are painted with cairo (anti-aliased paths, gradients) and read back as
+# straight-alpha RGBA, so that everything downstream (packing, icons, --check) sees plain pictures.
+
+def cairo_rgba(surface: "cairo.ImageSurface") -> bytes:
+    """The surface's pixels as straight-alpha RGBA rows."""
+    surface.flush()
+    w, h, stride = surface.get_width(), surface.get_height(), surface.get_stride()
+    raw = bytes(surface.get_data())
+    if stride != 4 * w:
+        raw = b"".join(raw[y * stride:y * stride + 4 * w] for y in range(h))
+    out = bytearray(len(raw))
+    # Cairo keeps premultiplied native-endian ARGB: B, G, R, A in memory on this machine's byte order.
+    out[0::4], out[1::4], out[2::4], out[3::4] = raw[2::4], raw[1::4], raw[0::4], raw[3::4]
+    alpha = out[3::4]
+    if alpha.count(255) + alpha.count(0) != len(alpha):
+        for i in range(3, len(out), 4):
+            a = out[i]
+            if 0 < a < 255:
+                for k in (i - 3, i - 2, i - 1):
+                    out[k] = min(255, (out[k] * 255 + a // 2) // a)
+    return bytes(out)
+
+
+def vector_picture(w: int, h: int, draw) -> Picture:
+    """A picture of w x h pixels painted by draw(ctx); y grows downwards, (0, 0) is the top left."""
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
+    ctx = cairo.Context(surface)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    draw(ctx)
+    return Picture.from_rgba(w, h, cairo_rgba(surface))
+
+
+def vector_rows(w: int, h: int, draw) -> tuple[list[bytes], int, int]:
+    """The same for a large opaque picture (a background): its PNG rows directly."""
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
+    ctx = cairo.Context(surface)
+    draw(ctx)
+    data = cairo_rgba(surface)
+    return [data[y * 4 * w:(y + 1) * 4 * w] for y in range(h)], w, h
+
+
+def rgb(c, alpha: float | None = None) -> tuple[float, ...]:
+    """A 0-255 colour as cairo's 0-1 floats (with the colour's own alpha unless one is given)."""
+    a = (c[3] / 255 if len(c) > 3 else 1.0) if alpha is None else alpha
+    return (c[0] / 255, c[1] / 255, c[2] / 255, a)
+
+
+def mix(a, b, t: float) -> tuple[int, int, int]:
+    return tuple(round(a[i] + (b[i] - a[i]) * t) for i in range(3))
+
+
+def rounded_rect(ctx, x: float, y: float, w: float, h: float, r: float) -> None:
+    r = max(0.0, min(r, w / 2, h / 2))
+    ctx.new_sub_path()
+    ctx.arc(x + w - r, y + r, r, -math.pi / 2, 0)
+    ctx.arc(x + w - r, y + h - r, r, 0, math.pi / 2)
+    ctx.arc(x + r, y + h - r, r, math.pi / 2, math.pi)
+    ctx.arc(x + r, y + r, r, math.pi, 3 * math.pi / 2)
+    ctx.close_path()
+
+
+def shaded_fill(ctx, c, x0: float, y0: float, x1: float, y1: float, light: float = 0.35, dark: float = 0.35,
+                alpha: float | None = None) -> None:
+    """Fills the current path lit from the top left: lighter at (x0, y0), darker at (x1, y1)."""
+    g = cairo.LinearGradient(x0, y0, x1, y1)
+    g.add_color_stop_rgba(0, *rgb(mix(c, (255, 255, 255), light), alpha))
+    g.add_color_stop_rgba(0.5, *rgb(c, alpha))
+    g.add_color_stop_rgba(1, *rgb(mix(c, (0, 0, 0), dark), alpha))
+    ctx.set_source(g)
+    ctx.fill_preserve()
+
+
+def ink(ctx, c=(25, 18, 12), width: float = 1.0, alpha: float = 1.0) -> None:
+    """Strokes the current path as the dark outline every part carries, and clears the path."""
+    ctx.set_source_rgba(*rgb(c, alpha))
+    ctx.set_line_width(width)
+    ctx.stroke()
 
 
 def png_bytes(rows: list[bytes], w: int, h: int) -> bytes:
@@ -168,170 +277,56 @@ def darker(c: Pixel, f: float = 0.55) -> Pixel:
     return (int(c[0] * f), int(c[1] * f), int(c[2] * f), c[3])
 
 
-# Part pictures. Sizes are in figure units, centred on their bone (see misc/bones/HERO.xml).
+# Part pictures. Sizes are in figure units, centred on their bone (see misc/bones/HERO.xml). They are
+# painted in art_figures.py; these names stay the way other art modules call them.
 
-def creature_part(part: str, number: int) -> Picture:
-    skin = hue_colour(number, 0.55, 0.9)
-    dark = darker(skin)
-    sizes = {"head": (18, 18), "body": (20, 26), "shoulder": (10, 10), "arm": (8, 14), "hand": (8, 8),
-             "thigh": (10, 15), "shank": (8, 13), "foot": (13, 7), "back": (26, 22)}
-    w, h = sizes[part]
-    p = Picture(w, h)
-    if part == "head":
-        p.ellipse(w / 2, h / 2, w / 2, h / 2, skin)
-        p.rect(w * 0.6, h * 0.35, w * 0.75, h * 0.5, (20, 20, 20, 255))  # an eye: the figure faces right
-    elif part == "back":
-        p.ellipse(w / 2, h / 2, w / 2, h / 2, (skin[0], skin[1], skin[2], 170))
-    elif part in ("hand", "shoulder"):
-        p.ellipse(w / 2, h / 2, w / 2, h / 2, skin)
-    elif part == "foot":
-        p.rect(0, 1, w, h, dark)
-    else:
-        p.rect(0, 0, w, h, skin)
-    p.outline(dark)
-    return p
+def creature_part(part: str, number: int, genre: int = 103) -> Picture:
+    import art_figures
+    return art_figures.creature_part(part, number, genre)
 
 
 def armor_part(part: str, number: int) -> Picture:
-    metal = (150, 155, 165, 255)
-    rim = hue_colour(number, 0.8, 0.8, salt=3)
-    sizes = {"head": (20, 12), "body": (22, 22), "shoulder": (12, 10), "arm": (9, 10), "shank": (9, 9)}
-    w, h = sizes[part]
-    p = Picture(w, h)
-    if part == "head":
-        p.ellipse(w / 2, h, w / 2, h, metal)  # a dome over the top of the head
-    else:
-        p.rect(0, 0, w, h, metal)
-        p.rect(0, h * 0.4, w, h * 0.6, rim)  # a coloured band: the armour reads apart from the skin
-    p.outline(darker(rim))
-    return p
+    import art_figures
+    return art_figures.armor_part(part, number)
 
 
 def weapon_picture(number: int, genre: int) -> Picture:
-    blade = hue_colour(number, 0.35, 1.0, salt=5)
-    wood = (120, 80, 40, 255)
-    shape = genre % 4
-    if shape == 0:  # a sword: blade, guard, grip
-        p = Picture(8, 34)
-        p.rect(3, 0, 5, 24, blade)
-        p.rect(0, 24, 8, 26, (90, 90, 90, 255))
-        p.rect(3, 26, 5, 34, wood)
-    elif shape == 1:  # a spear: long shaft, head
-        p = Picture(8, 52)
-        p.rect(3, 8, 5, 52, wood)
-        p.ellipse(4, 5, 4, 6, blade)
-    elif shape == 2:  # an axe: handle, head on one side
-        p = Picture(16, 32)
-        p.rect(7, 0, 9, 32, wood)
-        p.ellipse(12, 6, 5, 7, blade)
-    else:  # a mace: handle, round head
-        p = Picture(12, 30)
-        p.rect(5, 8, 7, 30, wood)
-        p.ellipse(6, 6, 6, 6, blade)
-    p.outline(darker(blade, 0.4))
-    return p
+    import art_figures
+    return art_figures.weapon_picture(number, genre)
 
 
 def shield_picture(number: int) -> Picture:
-    face = hue_colour(number, 0.75, 0.85, salt=7)
-    p = Picture(18, 24)
-    p.ellipse(9, 12, 9, 12, face)
-    p.rect(8, 3, 10, 21, darker(face, 0.7))
-    p.outline(darker(face, 0.4))
-    return p
+    import art_figures
+    return art_figures.shield_picture(number)
 
 
 def bow_picture(number: int) -> Picture:
-    wood = hue_colour(number, 0.6, 0.6, salt=11)
-    p = Picture(14, 40)
-    for y in range(40):
-        x = int(10 * math.sin(math.pi * (y + 0.5) / 40))
-        p.rect(x, y, x + 3, y + 1, wood)
-        p.put(0, y, (230, 230, 230, 255))  # the string
-    return p
+    import art_figures
+    return art_figures.bow_picture(number)
 
 
 def mount_part(part: str, number: int, boar: bool) -> Picture:
-    coat = (70, 55, 50, 255) if boar else hue_colour(number, 0.45, 0.55, salt=13)
-    dark = darker(coat)
-    if part == "body":
-        p = Picture(50 if not boar else 44, 22)
-        p.ellipse(p.w / 2, p.h / 2, p.w / 2, p.h / 2, coat)
-        if boar:
-            p.rect(4, 0, 40, 4, dark)  # bristles
-    elif part == "head":
-        p = Picture(16, 12)
-        p.ellipse(8, 6, 8, 6, coat)
-        p.rect(11, 4, 13, 6, (20, 20, 20, 255))
-        if boar:
-            p.rect(13, 8, 16, 10, (240, 240, 220, 255))  # a tusk
-    elif part == "neck":
-        p = Picture(10, 16)
-        p.rect(0, 0, 10, 16, coat)
-    elif part == "tail":
-        p = Picture(6, 16)
-        p.rect(1, 0, 5, 16, dark)
-    elif part.startswith("sabot"):
-        p = Picture(7, 5)
-        p.rect(0, 0, 7, 5, (40, 30, 25, 255))
-    else:  # legs
-        p = Picture(6, 15)
-        p.rect(0, 0, 6, 15, coat)
-    p.outline(dark)
-    return p
+    import art_figures
+    return art_figures.mount_part(part, number, boar)
 
 
 def display_picture(name: str) -> Picture:
     """A picture for a display a skeleton names itself: artillery pieces and menu sketches."""
-    stem, _, part = name.removesuffix(".png").rpartition("_")
-    key = sum(ord(ch) * (i + 1) for i, ch in enumerate(stem))
-    paint = hue_colour(key, 0.6, 0.75, salt=17)
-    wood = (125, 85, 45, 255)
-    if part == "wheel":
-        p = Picture(18, 18)
-        p.ellipse(9, 9, 9, 9, (60, 45, 30, 255))
-        p.ellipse(9, 9, 4, 4, paint)
-    elif part == "frame":
-        p = Picture(56, 14)
-        p.rect(0, 0, 56, 14, wood)
-        p.rect(0, 0, 56, 4, paint)
-    elif part == "arm":
-        p = Picture(8, 42) if not stem.startswith("sketch") else Picture(5, 14)
-        p.rect(0, 0, p.w, p.h, paint if stem.startswith("sketch") else wood)
-    elif part == "crew":
-        p = Picture(14, 26)
-        p.rect(2, 8, 12, 26, paint)
-        p.ellipse(7, 5, 5, 5, (230, 190, 150, 255))
-    elif part == "shadow":
-        p = Picture(64, 10)
-        p.ellipse(32, 5, 32, 5, (0, 0, 0, 90))
-        return p
-    elif part == "head":
-        p = Picture(14, 14)
-        p.ellipse(7, 7, 7, 7, paint)
-    elif part == "body":
-        p = Picture(14, 20)
-        p.rect(0, 0, 14, 20, paint)
-    elif part == "leg":
-        p = Picture(6, 16)
-        p.rect(0, 0, 6, 16, darker(paint, 0.8))
-    else:
-        p = Picture(12, 12)
-        p.rect(0, 0, 12, 12, paint)
-    p.outline(darker(paint, 0.45))
-    return p
+    import art_figures
+    return art_figures.display_picture(name)
 
 
 def fixed_pictures() -> dict[str, Picture]:
-    larva = Picture(18, 14)
-    larva.ellipse(9, 7, 9, 7, (150, 200, 80, 255))
-    larva.rect(12, 4, 14, 6, (20, 20, 20, 255))
-    larva.outline((80, 110, 40, 255))
+    import art_figures
+    larva = art_figures.larva_head()
     debug = Picture(60, 60)
     debug.rect(0, 0, 60, 60, (255, 0, 255, 255))
     debug.rect(2, 2, 58, 58, CLEAR)
-    return {"0000.png": Picture(2, 2), "9999head.png": larva, "debugChunck.png": debug,
-            "9999w": Picture(2, 2)}
+    pictures = {"0000.png": Picture(2, 2), "9999head.png": larva, "debugChunck.png": debug,
+                "9999w": Picture(2, 2)}
+    # The side's colour is laid over these by the battle screen.
+    pictures.update(art_figures.team_pictures())
+    return pictures
 
 
 # What the data names.
@@ -355,7 +350,7 @@ def equipment_frames(records: list[tuple[int, int, int, int]]) -> dict[str, Pict
             continue
         if kind == TYPE_CREATURE and genre not in ARTILLERY_GENRES:
             for part in CREATURE_PARTS:
-                frames[f"{picture}{part}.png"] = creature_part(part, picture)
+                frames[f"{picture}{part}.png"] = creature_part(part, picture, genre)
         elif kind == TYPE_ARMOR:
             for part in ARMOR_PARTS:
                 frames[f"{picture}{part}.png"] = armor_part(part, picture)
@@ -383,8 +378,29 @@ def skeleton_displays(data: Path) -> set[str]:
 
 # Sheets.
 
+def trimmed(p: Picture) -> tuple[Picture, int, int]:
+    """The picture cut to the box of its visible pixels, with that box's left and top in the original.
+    The sheet keeps the original size, so the frame still sits where the whole picture would; the
+    renderer then walks only the pixels that show."""
+    rows = [y for y in range(p.h) if any(p.px[y][3::4])]
+    if not rows:  # nothing shows: an empty frame, which the renderer skips at once
+        return Picture(0, 0), 0, 0
+    top, bottom = rows[0], rows[-1] + 1
+    cols = [x for x in range(p.w) if any(p.px[y][4 * x + 3] for y in range(top, bottom))]
+    left, right = cols[0], cols[-1] + 1
+    if (left, top, right, bottom) == (0, 0, p.w, p.h):
+        return p, 0, 0
+    cut = Picture(right - left, bottom - top)
+    cut.px = [row[4 * left:4 * right] for row in p.px[top:bottom]]
+    return cut, left, top
+
+
 def pack(frames: dict[str, Picture], texture_name: str) -> tuple[Picture, bytes]:
-    """Shelf packing, tallest first, one pixel apart; returns the sheet and its property list."""
+    """Shelf packing of the trimmed frames, tallest first, one pixel apart; returns the sheet and its
+    property list."""
+    originals = frames
+    cuts = {name: trimmed(p) for name, p in frames.items()}
+    frames = {name: c[0] for name, c in cuts.items()}
     order = sorted(frames, key=lambda n: (-frames[n].h, -frames[n].w, n))
     x = y = shelf = 0
     places: dict[str, tuple[int, int]] = {}
@@ -406,13 +422,17 @@ def pack(frames: dict[str, Picture], texture_name: str) -> tuple[Picture, bytes]
     entries = []
     for name in sorted(places):
         px, py = places[name]
-        p = frames[name]
+        p, left, top = cuts[name]
+        o = originals[name]
+        # The offset of the cut box's centre from the picture's centre, y upwards.
+        ox = left + p.w / 2 - o.w / 2
+        oy = o.h / 2 - (top + p.h / 2)
         entries.append(
             f"        <key>{name}</key>\n        <dict>\n"
             f"            <key>frame</key><string>{{{{{px},{py}}},{{{p.w},{p.h}}}}}</string>\n"
-            f"            <key>offset</key><string>{{0,0}}</string>\n"
+            f"            <key>offset</key><string>{{{number_text(ox)},{number_text(oy)}}}</string>\n"
             f"            <key>rotated</key><false/>\n"
-            f"            <key>sourceSize</key><string>{{{p.w},{p.h}}}</string>\n        </dict>\n")
+            f"            <key>sourceSize</key><string>{{{o.w},{o.h}}}</string>\n        </dict>\n")
     text = ('<?xml version="1.0" encoding="UTF-8"?>\n'
             "<!-- Generated by tools/content/make_art.py. Do not edit. -->\n"
             '<plist version="1.0">\n<dict>\n    <key>frames</key>\n    <dict>\n' + "".join(entries) +
@@ -423,33 +443,14 @@ def pack(frames: dict[str, Picture], texture_name: str) -> tuple[Picture, bytes]
     return sheet, text.encode("utf-8")
 
 
+def number_text(v: float) -> str:
+    return str(int(v)) if v == int(v) else f"{v:.1f}"
+
+
 def background(n: int) -> tuple[list[bytes], int, int]:
-    """Sky above, ground below, a far hill line: six palettes."""
-    w, h = BACKGROUND_SIZE
-    skies = [(110, 160, 220), (200, 150, 110), (70, 80, 120), (150, 190, 210), (180, 120, 160), (90, 130, 110)]
-    grounds = [(80, 130, 60), (170, 140, 80), (70, 70, 80), (220, 225, 230), (120, 90, 60), (60, 90, 50)]
-    sky, ground = skies[n - 1], grounds[n - 1]
-    horizon = int(h * 0.42)
-    rows: list[bytes] = []
-    for y in range(h):
-        if y < horizon:
-            t = y / horizon
-            c = tuple(int(s * (0.75 + 0.25 * t)) for s in sky)
-            rows.append(bytes(c + (255,)) * w)
-        elif y < horizon + 24:
-            # The hill line: a gentle wave between sky and ground.
-            line = bytearray()
-            for x in range(w):
-                top = horizon + 12 + 10 * math.sin(x / (60 + 17 * n) + n)
-                c = darker(ground + (255,), 0.7) if y >= top else sky
-                line += bytes(tuple(c[:3]) + (255,))
-            rows.append(bytes(line))
-        else:
-            t = (y - horizon) / (h - horizon)
-            band = 1.0 - 0.2 * t + (0.04 if (y // 40) % 2 else 0.0)
-            c = tuple(min(255, int(g * band)) for g in ground)
-            rows.append(bytes(c + (255,)) * w)
-    return rows, w, h
+    """Battle background n (1 to 6), 1136 x 640: sky above a high horizon, ground below it."""
+    import art_screens
+    return art_screens.background(n)
 
 
 # The battle screen.
@@ -492,39 +493,15 @@ def plate(w: int, h: int, fill: Pixel, rim: Pixel) -> Picture:
 
 
 def small_button(mark: str, selected: bool) -> Picture:
-    fill = (70, 60, 50, 230) if not selected else (150, 110, 40, 240)
-    p = plate(64, 48, fill, GOLD if selected else (30, 25, 20, 255))
-    c = IVORY
-    if mark == "pause":
-        p.rect(22, 12, 29, 36, c)
-        p.rect(35, 12, 42, 36, c)
-    elif mark == "start":
-        triangle_right(p, 24, 11, 44, 37, c)
-    else:  # speed: one or two chevrons
-        count = 1 if mark == "speed1" else 2
-        left = 32 - 9 * count
-        for k in range(count):
-            triangle_right(p, left + 18 * k, 12, left + 18 * k + 16, 36, c)
-    return p
+    """The battle screen's "pause", "start", "speed1" and "speed2" buttons, lit gold when selected."""
+    import art_battle_ui
+    return art_battle_ui.small_button(mark, selected)
 
 
 def round_button(kind: str, selected: bool) -> Picture:
-    size = 150
-    p = Picture(size, size)
-    base = (170, 40, 30, 255) if kind == "makewar" else (90, 90, 100, 255)
-    if selected:
-        base = darker(base, 0.7)
-    p.ellipse(75, 75, 75, 75, darker(base, 0.5))
-    p.ellipse(75, 75, 68, 68, base)
-    if kind == "makewar":  # two crossed swords
-        for x0, x1 in ((40, 110), (110, 40)):
-            line(p, x0, 40, x1, 110, 9, IVORY)
-            line(p, x0 + (12 if x0 < x1 else -12), 92, x0 + (32 if x0 < x1 else -32), 112, 7, GOLD)
-    else:  # a white flag on a pole
-        p.rect(52, 32, 58, 120, (120, 80, 40, 255))
-        p.rect(58, 34, 104, 70, IVORY)
-    p.outline(darker(base, 0.35))
-    return p
+    """The "makewar" and "giveup" medallions."""
+    import art_battle_ui
+    return art_battle_ui.round_button(kind, selected)
 
 
 def makewar_frame() -> Picture:
@@ -535,58 +512,21 @@ def makewar_frame() -> Picture:
 
 
 def value_icon(kind: str) -> Picture:
-    p = Picture(22, 22)
-    if kind == "cooling":  # an hourglass
-        for y in range(3, 19):
-            half = abs(y + 0.5 - 11) * 0.8 + 1
-            p.rect(11 - half, y, 11 + half, y + 1, (200, 170, 110, 255))
-        p.rect(4, 1, 18, 3, (120, 80, 40, 255))
-        p.rect(4, 19, 18, 21, (120, 80, 40, 255))
-    elif kind == "range":  # an arrow
-        line(p, 3, 19, 17, 5, 3, (210, 210, 210, 255))
-        triangle_right(p, 13, 1, 21, 9, (210, 210, 210, 255))
-    elif kind == "blood":  # a drop
-        p.ellipse(11, 14, 7, 7, (200, 30, 30, 255))
-        for y in range(2, 10):
-            half = (y - 2) * 0.8
-            p.rect(11 - half, y, 11 + half + 1, y + 1, (200, 30, 30, 255))
-    else:  # points: a coin
-        p.ellipse(11, 11, 10, 10, GOLD)
-        p.rect(9, 5, 13, 17, darker(GOLD, 0.7))
-    p.outline((20, 20, 20, 255))
-    return p
-
-
-# The ten attack kinds, slash to holy, by colour.
-ATTRIBUTE_COLOURS = [(200, 200, 210), (150, 100, 60), (120, 130, 140), (240, 130, 30), (220, 40, 30),
-                     (120, 210, 240), (80, 180, 60), (250, 230, 60), (130, 50, 170), (255, 245, 200)]
+    """The data panel's value icons: "cooling", "range", "blood", "points"."""
+    import art_battle_ui
+    return art_battle_ui.value_icon(kind)
 
 
 def attribute_icon(index: int) -> Picture:
-    colour = ATTRIBUTE_COLOURS[index] + (255,)
-    p = Picture(22, 22)
-    p.ellipse(11, 11, 10, 10, darker(colour, 0.5))
-    p.ellipse(11, 11, 8, 8, colour)
-    # A notch per kind, so that neighbours differ by shape as well.
-    angle = index * math.pi / 5
-    line(p, 11, 11, 11 + 7 * math.cos(angle), 11 - 7 * math.sin(angle), 2, darker(colour, 0.4))
-    return p
-
-
-# Seven-segment digits: a, b, c, d, e, f, g.
-SEGMENTS = ["abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abc", "abcdefg", "abcdfg"]
+    """The attribute pictogram of position index, 0 slash to 9 holy."""
+    import art_battle_ui
+    return art_battle_ui.attribute_icon(index)
 
 
 def digit_atlas() -> Picture:
-    w, h = 14, 20
-    p = Picture(w * 10, h)
-    places = {"a": (3, 1, 11, 3), "b": (10, 2, 12, 10), "c": (10, 10, 12, 18), "d": (3, 17, 11, 19),
-              "e": (2, 10, 4, 18), "f": (2, 2, 4, 10), "g": (3, 9, 11, 11)}
-    for n, segments in enumerate(SEGMENTS):
-        for s in segments:
-            x0, y0, x1, y1 = places[s]
-            p.rect(n * w + x0, y0, n * w + x1, y1, IVORY)
-    return p
+    """Ten digits of 14 x 20, "0" first: the battle screen's number labels."""
+    import art_battle_ui
+    return art_battle_ui.digit_atlas()
 
 
 def battle_ui_frames() -> dict[str, Picture]:
@@ -598,9 +538,12 @@ def battle_ui_frames() -> dict[str, Picture]:
         frames[f"BattleUI/btn_{kind}.png"] = round_button(kind, False)
         frames[f"BattleUI/btn_{kind}_selected.png"] = round_button(kind, True)
     frames["BattleUI/makewar_frame.png"] = makewar_frame()
-    frames["BattleUI/clock_bg.png"] = plate(150, 44, (30, 25, 20, 200), GOLD)
+    import art_battle_ui
+    frames["BattleUI/clock_bg.png"] = art_battle_ui.clock_plate()
     for kind in ("cooling", "range", "blood", "points"):
         frames[f"BattleUI/icon_{kind}.png"] = value_icon(kind)
+    import art_battle_ui
+    frames.update(art_battle_ui.frames())
     return frames
 
 
@@ -957,7 +900,7 @@ def equipment_icon(kind: int, genre: int, picture: int) -> Picture:
     icon = plate(ICON_SIZE, ICON_SIZE, ICON_PLATES.get(kind, (90, 90, 90)) + (255,), (25, 20, 15, 255))
     if kind == TYPE_CREATURE:
         piece = display_picture(f"icon{picture}_wheel.png") if genre in ARTILLERY_GENRES else \
-            creature_part("head", picture)
+            creature_part("head", picture, genre)
     elif kind == TYPE_WEAPON:
         piece = bow_picture(picture) if genre == GENRE_BOW else weapon_picture(picture, genre)
     elif kind == TYPE_SHIELD:
@@ -1005,8 +948,9 @@ def outputs(data: Path) -> dict[str, tuple[str, object]]:
 
     add_sheet("misc/bones", "ASSET_ALL", figure)
     add_sheet("misc/bones", "SKETCH_ALL", sketches)
-    for n in range(1, 7):
-        files[f"misc/btlbg/b{n}.png"] = ("png", background(n))
+    import art_screens
+    # The backgrounds and the screens' window, button and field pictures.
+    files.update(art_screens.files())
     icons = {f"CreateSoldierUI/AttributeIcon/attr_icon_{i + 1}.png": attribute_icon(i) for i in range(10)}
     add_sheet("GUI", "BattleUI", battle_ui_frames())
     add_sheet("GUI", "AttributeIcon", icons)

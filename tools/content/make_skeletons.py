@@ -54,6 +54,7 @@ class Bone:
     z: int
     display: str = EMPTY_PICTURE
     rotation: float = 0
+    scale: float = 1.0
 
 
 @dataclass
@@ -72,9 +73,31 @@ class Skeleton:
 # hand_outside2 is left out: the dressing rules skip it when absent, and this exercises the skip.
 # ---------------------------------------------------------------------------------------------
 
+# Figures are drawn a size larger than their bones' spacing: the root bones carry this scale (their
+# children's offsets grow with it) and stand this much higher, so that feet stay on the ground and a
+# warrior reads at battle scale.
+FIGURE_SCALE = 1.15
+
+
+# The start screen's walkers are drawn larger still: they are the whole army a new player first sees.
+SKETCH_SCALE = 1.8
+
+
+def scaled_roots(bones: list[Bone], scale: float = FIGURE_SCALE) -> list[Bone]:
+    for b in bones:
+        if not b.parent:
+            b.scale = scale
+            b.x *= scale
+            b.y *= scale
+    return bones
+
+
 def hero_bones() -> list[Bone]:
     b = [
         Bone("shadow", "", 0, 0, -100),
+        # The side's marks, tinted by the battle screen: a ring on the ground and a banner on the
+        # back, above the head, where a whole army's colour shows at a glance.
+        Bone("team_mark", "", 0, 0, -99, "team_mark.png"),
         # Mounts stand at the root, under the rider.
         Bone("horse_body", "", 0, 40, -50),
         Bone("horse_neck", "horse_body", 28, 10, -49),
@@ -111,6 +134,7 @@ def hero_bones() -> list[Bone]:
         Bone("body", "", 0, 44, 0),
         Bone("body_armor", "body", 0, 0, 1),
         Bone("wing", "body", -6, 6, -30),
+        Bone("team_banner", "body", -7, 20, -40, "team_banner.png"),
         Bone("head", "body", 0, 22, 10),
         Bone("head_armor", "head", 0, 2, 11),
         Bone("thigh_inside", "body", -3, -14, -12),
@@ -135,21 +159,29 @@ def hero_bones() -> list[Bone]:
         Bone("weapon", "hand_outside", 6, 0, 24),
         Bone("weapon2", "hand_inside", 6, 0, -23),
     ]
-    return b
+    return scaled_roots(b)
+
+
+# How each machine holds its working part at rest, clockwise from upright: barrels and bolts point
+# at the enemy, a catapult's arm is cocked back.
+ARM_REST = {"CANNON": 62, "PLAGUECANNON": 62, "RUSTYCANNON": 62, "BALISTA": 84, "GIANTFLAMER": 70,
+            "CATAPULT": -28, "UNDEADCATAPULT": -28, "AUTOCATAPULT": -28}
 
 
 def artillery_bones(name: str) -> list[Bone]:
     def pic(part: str) -> str:
         return f"{name}_{part}.png"
 
-    return [
+    return scaled_roots([
         Bone("shadow", "", 0, 0, -10, pic("shadow")),
+        Bone("team_mark", "", 0, 0, -9, "team_mark_large.png"),
         Bone("frame", "", 0, 24, 0, pic("frame")),
+        Bone("team_banner", "frame", -24, 22, -2, "team_banner.png"),
         Bone("wheel_back", "frame", -20, -12, -1, pic("wheel")),
         Bone("wheel_front", "frame", 20, -12, 2, pic("wheel")),
-        Bone("arm", "frame", 4, 12, 1, pic("arm")),
+        Bone("arm", "frame", 4, 12, 1, pic("arm"), ARM_REST.get(name, 0)),
         Bone("crew", "frame", -30, 10, 3, pic("crew")),
-    ]
+    ])
 
 
 def asset_all_bones() -> list[Bone]:
@@ -160,13 +192,13 @@ def sketch_bones(n: int) -> list[Bone]:
     def pic(part: str) -> str:
         return f"sketch{n}_{part}.png"
 
-    return [
+    return scaled_roots([
         Bone("body", "", 0, 40, 0, pic("body")),
         Bone("head", "body", 0, 24, 2, pic("head")),
         Bone("leg_back", "body", -4, -16, -2, pic("leg")),
         Bone("leg_front", "body", 4, -16, 1, pic("leg")),
         Bone("arm", "body", 6, 12, 3, pic("arm")),
-    ]
+    ], SKETCH_SCALE)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -207,20 +239,24 @@ def tracks_for(skeleton: Skeleton, action: str, frames: int) -> list[tuple[str, 
         add(body, [(0, {}), (half // 2, {"y": rest.y + 2}), (half, {}), (half + half // 2, {"y": rest.y + 2}),
                    (frames, {})])
     elif action in ("IDLE", "CHARGE", "LARVA"):
-        add(body, [(0, {}), (half, {"y": rest.y + 1, "scaleY": 1.02}), (frames, {})])
+        add(body, [(0, {}), (half, {"y": rest.y + 1, "scaleY": rest.scale * 1.02}), (frames, {})])
         add("head", [(0, {}), (half, {"rotation": 3}), (frames, {})])
     if action.startswith("ATTACK"):
         strike = frames * 2 // 3
         add("arm_outside", [(0, {}), (frames // 3, {"rotation": -100}), (strike, {"rotation": 40}), (frames, {})])
-        add("arm", [(0, {}), (frames // 3, {"rotation": -40}), (strike, {"rotation": 30}), (frames, {})])
+        arm = skeleton.bone("arm")
+        turned = arm.rotation if arm else 0
+        add("arm", [(0, {}), (frames // 3, {"rotation": turned - 40}), (strike, {"rotation": turned + 30}),
+                    (frames, {})])
         add(body, [(0, {}), (strike, {"x": rest.x + 6}), (frames, {})])
     elif action.startswith("RELOAD"):
         add("arm_inside", [(0, {}), (half, {"rotation": -60}), (frames, {})])
-        add("arm", [(0, {}), (half, {"rotation": 20}), (frames, {})])
+        arm = skeleton.bone("arm")
+        add("arm", [(0, {}), (half, {"rotation": (arm.rotation if arm else 0) + 20}), (frames, {})])
     elif action == "DIE":
         add(body, [(0, {}), (frames * 3 // 4, {"rotation": 80, "y": rest.y - 20}), (frames, {"rotation": 90, "y": rest.y - 24})])
     elif action == "RAISE":
-        add(body, [(0, {"y": rest.y - 30, "scaleY": 0.2}), (frames, {})])
+        add(body, [(0, {"y": rest.y - 30, "scaleY": rest.scale * 0.2}), (frames, {})])
     return out
 
 
@@ -286,6 +322,8 @@ def to_xml(s: Skeleton) -> str:
         attrs += [f'x="{number(b.x)}"', f'y="{number(b.y)}"']
         if b.rotation:
             attrs.append(f'rotation="{number(b.rotation)}"')
+        if b.scale != 1.0:
+            attrs += [f'scaleX="{number(b.scale)}"', f'scaleY="{number(b.scale)}"']
         attrs += [f'z="{b.z}"', f'display="{b.display}"']
         lines.append(f"  <bone {' '.join(attrs)}/>")
     for name in sorted(s.animations):

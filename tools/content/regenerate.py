@@ -8,9 +8,10 @@ Usage:
 
 The generators: make_definitions.py (config/PrepareData.plist from definitions/), texts.py (the
 three language files), make_skeletons.py (misc/bones/), make_fx_animations.py (the effect
-animations), make_art.py (every picture and sprite sheet) and make_sounds.py (snd/, made at
+animations), make_art.py (every picture and sprite sheet, with art_figures.py, art_screens.py and
+art_battle_ui.py) and make_sounds.py (snd/, made at
 build time and not committed). After a change to a table or a generator, run this and commit
-what changed under data/. Python 3.11 standard library only.
+what changed under data/. Python 3.11 standard library, and python3-cairo for the pictures.
 """
 
 from __future__ import annotations

@@ -246,6 +246,14 @@ TEXTS = [
     # Names
     ("DEFAULT_UNIT_NAME", "New Unit", "新部队", "新部隊"),
 
+    # The battle screen's data panel: what each value beside its icon is
+    ("ID_BTL_LABEL_COOLING", "Reload", "装填", "裝填"),
+    ("ID_BTL_LABEL_RANGE", "Range", "射程", "射程"),
+    ("ID_BTL_LABEL_BLOOD", "Life", "生命", "生命"),
+    ("ID_BTL_LABEL_POINTS", "Cost", "价值", "價值"),
+    ("ID_BTL_LABEL_ATTACK", "Attack", "攻击", "攻擊"),
+    ("ID_BTL_LABEL_DEFENSE", "Resistance", "抗性", "抗性"),
+
     # Texts the program looks up by their own wording
     ("你确定吗?", "Are you sure?", "你确定吗？", "你確定嗎？"),
     ("支付成功", "Payment complete. Thank you!", "支付成功，感谢你的支持！", "支付成功，感謝你的支持！"),

@@ -34,7 +34,7 @@ int check(const KvOptions& options, bool json) {
 void addDataCommand(CLI::App& app, const KvOptions& options, int& exitCode) {
     auto* data = app.add_subcommand("data", "work on the data folder");
     data->require_subcommand(1);
-    auto* cmd = data->add_subcommand("check", "load the data folder, check every table, fixed slot, text and army");
+    auto* cmd = data->add_subcommand("check", "load the data folder, check every table, fixed slot, text, army and named picture");
     auto json = std::make_shared<bool>(false);
     cmd->add_flag("--json", *json, "print the counts and problems as one JSON object");
     cmd->callback([&options, &exitCode, json] { exitCode = check(options, *json); });

@@ -1,5 +1,7 @@
 #include "DataChecker.h"
 
+#include "DataCheckerPictures.h"
+
 #include <map>
 #include <set>
 #include <string_view>
@@ -288,5 +290,6 @@ DataReport DataChecker::run() {
     checkFixedSlots(c);
     checkCampaign(c);
     checkTexts(c);
+    for (std::string& p : DataCheckerPictures::run()) c.problem(std::move(p));
     return report;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Checks a data folder the way a game designer needs before shipping it: every registry's records
 // within their tables, every fixed slot the rules read holding a record of the kind the rule
-// expects, every text id present in all three languages, every opponent army sound. The game itself
-// stays silent about such faults and falls back to defaults; this is where they are reported.
+// expects, every text id present in all three languages, every opponent army sound, every picture
+// anything names (DataCheckerPictures). The game itself stays silent about such faults and falls
+// back to defaults; this is where they are reported.
 #include <cstddef>
 #include <string>
 #include <utility>
