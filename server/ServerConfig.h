@@ -44,6 +44,10 @@ struct ServerConfig {
     // A granted campaign fight must be reported within this time.
     std::int64_t fightRecordSeconds = 2 * 3600;
 
+    // Seed of the card-pack draws; 0 draws from the system's random source. A fixed seed gives
+    // the same pieces for the same purchases in the same order (tests).
+    std::uint64_t shopSeed = 0;
+
     // The payment channel's notifications must carry this secret; empty: refused.
     std::string paymentSecret;
 

@@ -96,7 +96,7 @@ TEST_F(GameScriptsTest, CampaignStagesOpenInOrderAndPayTheirRewardsOnce) {
 
 TEST_F(GameScriptsTest, ArenaMatchesAnotherPlayerAndCountsEachResultOnce) {
     Session a = login("kim");
-    EXPECT_TRUE(game("matchingPvp.php", a.auth()).contains("error_msg"));  // nobody else yet
+    EXPECT_EQ(game("matchingPvp.php", a.auth()).textOf("nick_name"), "Arena Guard 1");  // nobody else yet
     Session b = login("lee");
     ASSERT_TRUE(game("createName.php", b.auth() + "&nick_name=Lee").contains("success_msg"));
 
