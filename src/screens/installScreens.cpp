@@ -5,6 +5,9 @@
 #include "net/ListenerController.h"
 #include "platform/ChannelSdk.h"
 #include "platform/DesktopChannelSdk.h"
+#include "screens/CompetitiveScene.h"
+#include "screens/EmailScene.h"
+#include "screens/FriendScene.h"
 #include "screens/GeneralPopWindowLayer.h"
 #include "screens/LoginInputLayer.h"
 #include "screens/ShieldingLayer.h"
@@ -14,6 +17,10 @@ void installScreens() {
     ShieldingLayer::installAsRequestMask();
     SceneManager::getInstance()->registerScreen(en_StartGameScene,
                                                 []() -> engine::Layer* { return StartGameScene::create(); });
+    SceneManager::getInstance()->registerScreen(en_CompetitiveScene,
+                                                [] { return CompetitiveScene::create(); });
+    SceneManager::getInstance()->registerScreen(en_FriendScene, [] { return FriendScene::create(); });
+    SceneManager::getInstance()->registerScreen(en_EmailScene, [] { return EmailScene::create(); });
 
     ListenerController::ScreenHooks hooks;
     hooks.showMessage = [](const std::string& text, bool textIsId) {
