@@ -7,6 +7,8 @@
 #include "platform/DesktopChannelSdk.h"
 #include "screens/GeneralPopWindowLayer.h"
 #include "screens/LoginInputLayer.h"
+#include "screens/MainMenuScene.h"
+#include "screens/SettingScene.h"
 #include "screens/ShieldingLayer.h"
 #include "screens/StartGameScene.h"
 
@@ -14,6 +16,10 @@ void installScreens() {
     ShieldingLayer::installAsRequestMask();
     SceneManager::getInstance()->registerScreen(en_StartGameScene,
                                                 []() -> engine::Layer* { return StartGameScene::create(); });
+    SceneManager::getInstance()->registerScreen(en_MainMenuScene,
+                                                []() -> engine::Layer* { return MainMenuScene::create(); });
+    SceneManager::getInstance()->registerScreen(en_SettingScene,
+                                                []() -> engine::Layer* { return SettingScene::create(); });
 
     ListenerController::ScreenHooks hooks;
     hooks.showMessage = [](const std::string& text, bool textIsId) {
