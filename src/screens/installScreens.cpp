@@ -10,6 +10,8 @@
 #include "screens/FriendScene.h"
 #include "screens/GeneralPopWindowLayer.h"
 #include "screens/LoginInputLayer.h"
+#include "screens/MainMenuScene.h"
+#include "screens/SettingScene.h"
 #include "screens/ShieldingLayer.h"
 #include "screens/StartGameScene.h"
 
@@ -21,6 +23,10 @@ void installScreens() {
                                                 [] { return CompetitiveScene::create(); });
     SceneManager::getInstance()->registerScreen(en_FriendScene, [] { return FriendScene::create(); });
     SceneManager::getInstance()->registerScreen(en_EmailScene, [] { return EmailScene::create(); });
+    SceneManager::getInstance()->registerScreen(en_MainMenuScene,
+                                                []() -> engine::Layer* { return MainMenuScene::create(); });
+    SceneManager::getInstance()->registerScreen(en_SettingScene,
+                                                []() -> engine::Layer* { return SettingScene::create(); });
 
     ListenerController::ScreenHooks hooks;
     hooks.showMessage = [](const std::string& text, bool textIsId) {

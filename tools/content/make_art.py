@@ -1016,6 +1016,7 @@ def outputs(data: Path) -> dict[str, tuple[str, object]]:
     digits = digit_atlas()
     files["GUI/BattleUI_num.png"] = ("png", (digits.rows(), digits.w, digits.h))
     __import__("art_social").add_outputs(files, add_sheet)
+    files.update(__import__("art_menu").outputs(data))  # main menu, settings, help window
     return files
 
 
