@@ -99,6 +99,19 @@ struct KV_TextIds {
         "你确定吗?",
         "支付成功",
         "get orderID failed!",
+        // the campaign screens: line choice, stage list, army chooser, battle results
+        "ID_CAMPAIGN_MAIN_LINE",
+        "ID_CAMPAIGN_MAIN_INFO",
+        "ID_CAMPAIGN_BRANCH_LINE",
+        "ID_CAMPAIGN_BRANCH_INFO",
+        "ID_CAMPAIGN_CLEARED",
+        "ID_CAMPAIGN_FIRST_REWARD",
+        "ID_LINEUP_TITLE",
+        "ID_RESULT_VICTORY",
+        "ID_RESULT_DEFEAT",
+        "ID_RESULT_DRAW",
+        "ID_RESULT_GOLD",
+        "ID_RESULT_ITEMS",
     };
 
     // Numbered tips: the count id and the prefix of the tips 1 .. count.

@@ -253,6 +253,27 @@ TEXTS = [
      "The order could not be created. No payment was made; please try again later.",
      "订单创建失败，未产生任何扣款，请稍后再试。",
      "訂單建立失敗，未產生任何扣款，請稍後再試。"),
+
+    # Campaign screens: line choice, stage list, army chooser, battle results
+    ("ID_CAMPAIGN_MAIN_LINE", "Main Campaign", "主线战役", "主線戰役"),
+    ("ID_CAMPAIGN_MAIN_INFO",
+     "Follow the captain's road, chapter by chapter, from the burning border to the crown.",
+     "追随队长的征途，一章接一章，从燃烧的边境直抵王座。",
+     "追隨隊長的征途，一章接一章，從燃燒的邊境直抵王座。"),
+    ("ID_CAMPAIGN_BRANCH_LINE", "Side Campaigns", "支线战役", "支線戰役"),
+    ("ID_CAMPAIGN_BRANCH_INFO",
+     "Harder battles off the main road, act by act, for commanders who want more.",
+     "偏离大道的艰苦战斗，一幕接一幕，献给渴望更多挑战的指挥官。",
+     "偏離大道的艱苦戰鬥，一幕接一幕，獻給渴望更多挑戰的指揮官。"),
+    ("ID_CAMPAIGN_CLEARED", "Cleared", "已通关", "已通關"),
+    ("ID_CAMPAIGN_FIRST_REWARD", "First victory", "首胜奖励", "首勝獎勵"),
+    ("ID_LINEUP_TITLE", "Choose the army that marches to this battle", "选择出征这场战斗的军团",
+     "選擇出征這場戰鬥的軍團"),
+    ("ID_RESULT_VICTORY", "Victory", "胜利", "勝利"),
+    ("ID_RESULT_DEFEAT", "Defeat", "战败", "戰敗"),
+    ("ID_RESULT_DRAW", "Draw", "平局", "平局"),
+    ("ID_RESULT_GOLD", "Gold earned", "获得金币", "獲得金幣"),
+    ("ID_RESULT_ITEMS", "Spoils of war", "战利品", "戰利品"),
 ]
 
 HELP_INFO = (
