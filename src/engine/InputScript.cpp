@@ -79,6 +79,13 @@ std::string readCommand(const std::vector<std::string_view>& w, InputScript::Com
         c.text.assign(w[2].data(), static_cast<std::size_t>(w.back().data() + w.back().size() - w[2].data()));
         return {};
     }
+    if (verb == "shot") {
+        if (args < 1) return "shot needs the file to write the picture to";
+        c.kind = Kind::Shot;
+        // The rest of the line, so that a file name may hold spaces.
+        c.text.assign(w[1].data(), static_cast<std::size_t>(w.back().data() + w.back().size() - w[1].data()));
+        return {};
+    }
     if (verb == "wait") {
         const auto n = args == 1 ? frames(w[1], 0) : std::nullopt;
         if (!n) return "wait needs a number of frames from 0 to " + std::to_string(InputScript::kMaxFrames);

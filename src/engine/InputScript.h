@@ -10,6 +10,8 @@
 //   wait widget NAME [SECONDS]  let frames pass until a widget called NAME is visible
 //   type NAME TEXT              replace the text of the text field called NAME with TEXT (the rest
 //                               of the line), typed
+//   shot FILE                   draw the screen as it stands and write it as a PNG picture (FILE is
+//                               the rest of the line, relative to where the program runs)
 // The two waits for a state give up after SECONDS of real time (default 10): answers of servers
 // arrive in real time while headless frames run as fast as they can.
 // '#' starts a comment; blank lines are skipped.
@@ -33,12 +35,13 @@ public:
             Wait,
             WaitScene,
             WaitWidget,
-            TypeText
+            TypeText,
+            Shot
         };
         Kind kind = Kind::Wait;
         int line = 0;  // 1-based line of the script text
         std::string name;
-        std::string text;  // typed text
+        std::string text;  // typed text, or the picture file of a shot
         Vec2 from, to;
         int frames = 0;
         int sceneId = 0;

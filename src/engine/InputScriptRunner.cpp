@@ -104,6 +104,13 @@ bool InputScriptRunner::play(const InputScript::Command& c, std::string& fault) 
         }
         return true;
     }
+    if (c.kind == Kind::Shot) {
+        if (!shot_) {
+            fault = "this program draws no pictures";
+            return false;
+        }
+        return shot_(c.text, fault);
+    }
     if (c.kind == Kind::TypeText) {
         auto* field = dynamic_cast<TextField*>(findVisibleWidget(d.getRunningScene(), c.name));
         if (!field) {

@@ -25,6 +25,10 @@ public:
 
     // The id of the scene the game shows, for "wait scene": scene ids belong to the game.
     void setSceneIdSource(std::function<int()> source) { sceneId_ = std::move(source); }
+    // Draws the running scene into the picture file of a "shot"; false with the fault said. The
+    // engine itself draws nothing: a program with a drawing back end installs this.
+    using ShotTaker = std::function<bool(const std::string& file, std::string& fault)>;
+    void setShotTaker(ShotTaker taker) { shot_ = std::move(taker); }
 
     // Plays every command left; false at the first that cannot be played.
     bool run(std::string* error = nullptr);
@@ -45,6 +49,7 @@ private:
     InputScript script_;
     std::size_t next_ = 0;
     std::function<int()> sceneId_;
+    ShotTaker shot_;
 };
 
 }  // namespace engine

@@ -59,12 +59,13 @@ TEST(InputScriptText, ReadsTypingAndTheWaitsForAState) {
         "type TextField_AccountInput  ann  of the  north \n"
         "wait scene 4\n"
         "wait scene 3 2.5\n"
-        "wait widget Button_Start 30\n";
+        "wait widget Button_Start 30\n"
+        "shot  pictures/start screen.png \n";
     InputScript script;
     std::string error;
     ASSERT_TRUE(script.parse(text, &error)) << error;
     const auto& c = script.commands();
-    ASSERT_EQ(c.size(), 4u);
+    ASSERT_EQ(c.size(), 5u);
     EXPECT_EQ(c[0].kind, Kind::TypeText);
     EXPECT_EQ(c[0].name, "TextField_AccountInput");
     EXPECT_EQ(c[0].text, "ann  of the  north");  // inner spaces kept, the ends trimmed
@@ -76,6 +77,8 @@ TEST(InputScriptText, ReadsTypingAndTheWaitsForAState) {
     EXPECT_EQ(c[3].kind, Kind::WaitWidget);
     EXPECT_EQ(c[3].name, "Button_Start");
     EXPECT_EQ(c[3].seconds, 30);
+    EXPECT_EQ(c[4].kind, Kind::Shot);
+    EXPECT_EQ(c[4].text, "pictures/start screen.png");
 }
 
 TEST(InputScriptText, BadLineNamesItsNumberAndKeepsNoCommands) {
@@ -99,6 +102,7 @@ TEST(InputScriptText, BadLineNamesItsNumberAndKeepsNoCommands) {
         {"drag 1 2 3 4 0", "line 1: drag frames must be"},
         {"drag Button_Ok 1 2 3 4", "line 1: drag needs"},
         {"type TextField_Name", "line 1: type needs"},
+        {"shot", "line 1: shot needs"},
         {"wait scene", "line 1: wait scene needs"},
         {"wait scene four", "line 1: wait scene needs"},
         {"wait scene 4 0", "line 1: wait scene needs"},
@@ -214,6 +218,26 @@ TEST_F(InputScriptPlay, TypeFillsTheNamedTextFieldAsTheKeyboardWould) {
 
     EXPECT_FALSE(play("type Button_Cancel text", &error));
     EXPECT_EQ(error, "line 1: no visible text field named \"Button_Cancel\" in the running scene");
+}
+
+TEST_F(InputScriptPlay, ShotHandsItsFileToTheDrawingBackEndAndStopsOnItsFault) {
+    std::string error;
+    EXPECT_FALSE(play("shot start.png", &error));
+    EXPECT_EQ(error, "line 1: this program draws no pictures");
+
+    InputScript script;
+    ASSERT_TRUE(script.parse("shot a.png\nshot b.png\nback", &error)) << error;
+    InputScriptRunner shooter(script);
+    std::vector<std::string> asked;
+    shooter.setShotTaker([&](const std::string& file, std::string& fault) {
+        asked.push_back(file);
+        fault = "disk full";
+        return file == "a.png";
+    });
+    EXPECT_FALSE(shooter.run(&error));
+    EXPECT_EQ(error, "line 2: disk full");
+    EXPECT_EQ(asked, (std::vector<std::string>{"a.png", "b.png"}));
+    EXPECT_EQ(shooter.commandsPlayed(), 1u);
 }
 
 TEST_F(InputScriptPlay, WaitsForAStateRunUntilItComesOrGiveUp) {

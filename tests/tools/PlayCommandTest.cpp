@@ -2,6 +2,7 @@
 // on 127.0.0.1, driven by the shipped example script, and the JSON it prints.
 #include "PlayCommand.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -121,6 +122,34 @@ TEST_F(PlayCommandTest, ScriptThatCannotGoOnPrintsWhereItStoppedAndTheMessagesSh
     EXPECT_EQ(state["popups"],
               nlohmann::json::array({"The account name is taken or the password is wrong."}));
     EXPECT_EQ(state["login"]["hasToken"], false);
+}
+
+TEST_F(PlayCommandTest, ShotWritesTheScreenAsItStandsWherePlayRuns) {
+    const std::string picture = folder.path() + "/start.png";
+    std::string printed;
+    ASSERT_EQ(play(writeScript("wait 10\nshot " + picture + "\n"), &printed), 0) << printed;
+    SDL_Surface* loaded = IMG_Load(picture.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    EXPECT_EQ(loaded->w, 1136);
+    EXPECT_EQ(loaded->h, 640);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(rgba, nullptr);
+    // The start screen's walkers at least, not one flat clear colour.
+    const auto* pixels = static_cast<const uint32_t*>(rgba->pixels);
+    const int stride = rgba->pitch / 4;
+    int differing = 0;
+    for (int y = 0; y < rgba->h; y += 8)
+        for (int x = 0; x < rgba->w; x += 8)
+            if (pixels[y * stride + x] != pixels[0]) ++differing;
+    SDL_FreeSurface(rgba);
+    EXPECT_GT(differing, 20);
+
+    const std::string nowhere = folder.path() + "/no/such/folder/start.png";
+    EXPECT_EQ(play(writeScript("shot " + nowhere + "\n"), &printed), 1);
+    const nlohmann::json state = nlohmann::json::parse(printed, nullptr, false);
+    ASSERT_TRUE(state.is_object()) << printed;
+    EXPECT_EQ(state.value("error", "").rfind("line 1: cannot write " + nowhere, 0), 0u) << printed;
 }
 
 }  // namespace

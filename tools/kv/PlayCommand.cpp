@@ -11,6 +11,8 @@
 #include "engine/Director.h"
 #include "engine/InputScript.h"
 #include "engine/InputScriptRunner.h"
+#include "engine/Scene.h"
+#include "engine/sdl/OffscreenView.h"
 #include "net/HTTPClient.h"
 
 namespace {
@@ -55,6 +57,20 @@ int playScript(const KvOptions& options, const std::string& scriptFile, int sett
     engine::InputScriptRunner runner(script);
     runner.setSceneIdSource(
         [] { return static_cast<int>(SceneManager::getInstance()->getCurrentSceneId()); });
+    // Drawn only when a shot asks, so that a script without shots runs as fast as before.
+    std::unique_ptr<engine::OffscreenView> view;
+    runner.setShotTaker([&view](const std::string& file, std::string& fault) {
+        engine::Scene* scene = engine::Director::instance().getRunningScene();
+        if (!scene) {
+            fault = "no screen is shown yet";
+            return false;
+        }
+        if (!view) view = std::make_unique<engine::OffscreenView>();
+        view->draw(*scene);
+        if (view->savePng(file, &fault)) return true;
+        if (fault.empty()) fault = "cannot write " + file;
+        return false;
+    });
     const bool ok = runner.run(&error);
     if (ok) director.stepFrames(settleFrames);
 
@@ -81,7 +97,7 @@ void addPlayCommand(CLI::App& app, const KvOptions& options, int& exitCode) {
     auto args = std::make_shared<PlayArgs>();
     cmd->add_option("SCRIPT", args->script,
                     "input script: tap NAME | tap X Y | drag ... | back | wait N | wait scene K [S] | "
-                    "wait widget NAME [S] | type NAME TEXT")
+                    "wait widget NAME [S] | type NAME TEXT | shot FILE")
         ->required();
     cmd->add_option("--settle", args->settleFrames,
                     "frames to let pass before and after the script (default 30)")
