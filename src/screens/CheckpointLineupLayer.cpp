@@ -91,13 +91,15 @@ void CheckpointLineupLayer::onClickCancel(engine::Widget*, engine::TouchEventTyp
 
 void CheckpointLineupLayer::onClickConfirm(engine::Widget* sender, engine::TouchEventType type) {
     if (closing || !sender) return;
+    // From the first moment of a touch the button takes no other touch until the choice is settled.
     if (type == engine::TouchEventType::Began) {
-        sender->setTouchEnabled(false);
+        if (confirmBusy) sender->abandonTouch();
+        confirmBusy = true;
         return;
     }
     if (type == engine::TouchEventType::Canceled) {
         // A touch that slid away gives the button back.
-        sender->setTouchEnabled(true);
+        confirmBusy = false;
         return;
     }
     if (type != engine::TouchEventType::Ended) return;
@@ -123,13 +125,13 @@ void CheckpointLineupLayer::chooseArmy(int n) {
         return;
     }
     GeneralPopWindowLayer::showMessage(this, "ID_MSG_NO_UNIT_IN_ARMY", true);
-    if (confirmButton) confirmButton->setTouchEnabled(true);
+    confirmBusy = false;
 }
 
 void CheckpointLineupLayer::getArmyInfoCallBack(const engine::PlistValue* answer) {
     if (closing) return;
     if (GeneralPopWindowLayer::showAnswerFailure(this, answer)) {
-        if (confirmButton) confirmButton->setTouchEnabled(true);
+        confirmBusy = false;
         return;
     }
     const int n = BattleGlobal::instance().campaignArmyNumber;
@@ -137,7 +139,7 @@ void CheckpointLineupLayer::getArmyInfoCallBack(const engine::PlistValue* answer
     DataPool& pool = DataPool::instance();
     KV_GameProgress* game = pool.gameProgress.get();
     if (text.empty() || !game) {
-        if (confirmButton) confirmButton->setTouchEnabled(true);
+        confirmBusy = false;
         return;
     }
     game->getArmy(n)->Decode(text);

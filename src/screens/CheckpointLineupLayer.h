@@ -37,6 +37,8 @@ public:
     void setOnClosed(std::function<void()> closed) { onClosed = std::move(closed); }
 
     engine::Widget* getConfirmButton() const { return confirmButton; }
+    // True from the touch on the confirm button until the army is chosen or refused.
+    bool isConfirmBusy() const { return confirmBusy; }
 
 protected:
     CheckpointLineupLayer() = default;
@@ -54,4 +56,5 @@ private:
     engine::Widget* panel = nullptr;
     engine::Widget* confirmButton = nullptr;
     bool closing = false;
+    bool confirmBusy = false;
 };

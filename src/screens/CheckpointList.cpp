@@ -17,6 +17,7 @@
 #include "engine/RepeatForever.h"
 #include "engine/ScaleTo.h"
 #include "engine/Sequence.h"
+#include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/TextAtlas.h"
 #include "presentation/KVUtilsPicture.h"
@@ -88,9 +89,14 @@ engine::Widget* CheckpointList::buildItem(int i) {
     ScreenLayout::setTextOf(item, "Label_Reward", "ID_CAMPAIGN_FIRST_REWARD");
     ModelCampaignSection* stage = campaign->GetSection(chapterNumber, i + 1, isMain);
     if (!stage) return item;
-    if (engine::Widget* picture = item->findWidget("Image_Pic"); picture && scene)
-        KVUtils::GetMapClippingPanel(scene->getMapPanel(), picture,
-                                     stage->listPicturePoint * DEFINITION_SCALE, stage->pictureScale, !open);
+    if (engine::Widget* picture = item->findWidget("Image_Pic"); picture && scene) {
+        engine::Sprite* cut = KVUtils::GetMapClippingPanel(scene->getMapPanel(), picture,
+                                                           stage->listPicturePoint * DEFINITION_SCALE,
+                                                           stage->pictureScale, !open);
+        // Our widgets count their children from their lower-left corner: the cut-out goes in the middle.
+        const engine::Size size = picture->getContentSize();
+        if (cut) cut->setPosition(size.width / 2, size.height / 2);
+    }
     if (auto* name = dynamic_cast<engine::Text*>(item->findWidget("Label_CheckpointName")))
         name->setString(std::to_string(i + 1) + ". " + KV_TextFactory::GetMsg(stage->nameTextId));
     engine::Widget* goldFrame = item->findWidget("Image_GoldFrame");
