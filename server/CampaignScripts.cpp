@@ -63,9 +63,10 @@ engine::PlistValue CampaignScripts::requestStageFight(const ScriptRequest& r) {
     if (!act || !process) return Answers::error(Answers::kMalformed);
     if (!stageExists(ctx_.campaign, *act, *process)) return Answers::error("There is no such stage.");
     auto lock = ctx_.db.lock();
-    if (*process > cleared(r.userId, *act) + 1) return Answers::error("This stage is not open yet.");
     Transaction t(ctx_.db);
     if (!t.active()) return Answers::error(Answers::kStorage);
+    // Stages are fought in order: the next one after those cleared, or one cleared already.
+    if (*process > cleared(r.userId, *act) + 1) return Answers::error("This stage is not open yet.");
     if (!PlayerStore::spendStamina(ctx_, r.userId, ctx_.config.stageFightStamina, r.now))
         return Answers::error("Not enough stamina.");
     Statement q = ctx_.db.prepare(
@@ -129,7 +130,9 @@ engine::PlistValue CampaignScripts::updateStageProcess(const ScriptRequest& r) {
                     ok = ok && PlayerStore::addItems(ctx_.db, r.userId, id, quantity);
         }
         if (!ok) return Answers::error(Answers::kStorage);
-    } else if (stage->repeatGold > 0 && !PlayerStore::addGolds(ctx_.db, r.userId, stage->repeatGold)) {
+    } else if (*result == kVictory && stage->repeatGold > 0 &&
+               !PlayerStore::addGolds(ctx_.db, r.userId, stage->repeatGold)) {
+        // Only a won fight pays: a defeat or a draw can be reported without fighting at all.
         return Answers::error(Answers::kStorage);
     }
     if (!t.commit()) return Answers::error(Answers::kStorage);

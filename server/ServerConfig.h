@@ -55,10 +55,11 @@ struct ServerConfig {
     int startGolds = 2000;
     int startMoney = 100;
 
-    // Stamina: points, seconds per point restored, points a campaign fight costs.
+    // Stamina: points, seconds per point restored, points a campaign fight costs. The cost is what
+    // keeps a player from asking for fights faster than he can fight them.
     int maxStamina = 100;
     int staminaRestoreSeconds = 300;
-    int stageFightStamina = 0;
+    int stageFightStamina = 6;
 
     // Wall-clock seconds; tests replace it to let tokens and grants expire.
     std::function<std::int64_t()> clock;

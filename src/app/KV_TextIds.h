@@ -107,7 +107,7 @@ struct KV_TextIds {
         "ID_ARENA_WINS",
         "ID_ARENA_LOSSES",
         "ID_ARENA_DRAWS",
-        "ID_LINEUP_TITLE",
+        "ID_DUEL_LINEUP_TITLE",
         "ID_LINEUP_MINE",
         "ID_LINEUP_FRIEND",
         "ID_BTN_FIGHT",
@@ -151,6 +151,19 @@ struct KV_TextIds {
         "ID_SETTING_HELP",
         "ID_HELP_TITLE",
         "ID_NOTICE_TITLE",
+        // the campaign screens: line choice, stage list, army chooser, battle results
+        "ID_CAMPAIGN_MAIN_LINE",
+        "ID_CAMPAIGN_MAIN_INFO",
+        "ID_CAMPAIGN_BRANCH_LINE",
+        "ID_CAMPAIGN_BRANCH_INFO",
+        "ID_CAMPAIGN_CLEARED",
+        "ID_CAMPAIGN_FIRST_REWARD",
+        "ID_LINEUP_TITLE",
+        "ID_RESULT_VICTORY",
+        "ID_RESULT_DEFEAT",
+        "ID_RESULT_DRAW",
+        "ID_RESULT_GOLD",
+        "ID_RESULT_ITEMS",
     };
 
     // Numbered tips: the count id and the prefix of the tips 1 .. count.

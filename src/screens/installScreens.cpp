@@ -5,15 +5,33 @@
 #include "net/ListenerController.h"
 #include "platform/ChannelSdk.h"
 #include "platform/DesktopChannelSdk.h"
+#include "presentation/CBattleLayer.h"
+#include "screens/CheckpointScene.h"
 #include "screens/CompetitiveScene.h"
+#include "screens/DogfallLayer.h"
 #include "screens/EmailScene.h"
 #include "screens/FriendScene.h"
 #include "screens/GeneralPopWindowLayer.h"
 #include "screens/LoginInputLayer.h"
+#include "screens/LoseLayer.h"
+#include "screens/MainBranchScene.h"
 #include "screens/MainMenuScene.h"
 #include "screens/SettingScene.h"
 #include "screens/ShieldingLayer.h"
 #include "screens/StartGameScene.h"
+#include "screens/WinLayer.h"
+
+namespace {
+
+// The result screen of a decided battle: 1 victory, 2 defeat, 3 draw.
+engine::Node* makeResultLayer(int result) {
+    if (result == 1) return WinLayer::create();
+    if (result == 2) return LoseLayer::create();
+    if (result == 3) return DogfallLayer::create();
+    return nullptr;
+}
+
+}  // namespace
 
 void installScreens() {
     ShieldingLayer::installAsRequestMask();
@@ -27,6 +45,11 @@ void installScreens() {
                                                 []() -> engine::Layer* { return MainMenuScene::create(); });
     SceneManager::getInstance()->registerScreen(en_SettingScene,
                                                 []() -> engine::Layer* { return SettingScene::create(); });
+    SceneManager::getInstance()->registerScreen(en_MainBranchScene,
+                                                []() -> engine::Layer* { return MainBranchScene::create(); });
+    SceneManager::getInstance()->registerScreen(en_CheckpointScene,
+                                                []() -> engine::Layer* { return CheckpointScene::create(); });
+    CBattleLayer::resultLayerMaker = makeResultLayer;
 
     ListenerController::ScreenHooks hooks;
     hooks.showMessage = [](const std::string& text, bool textIsId) {

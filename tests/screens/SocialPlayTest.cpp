@@ -13,10 +13,13 @@
 #include "net/ServerApi.h"
 #include "presentation/KVUtilsArmature.h"
 #include "screens/CompetitiveScene.h"
+#include "screens/DogfallLayer.h"
 #include "screens/EmailScene.h"
 #include "screens/FriendList.h"
 #include "screens/FriendScene.h"
 #include "screens/GeneralInputLayer.h"
+#include "screens/LoseLayer.h"
+#include "screens/WinLayer.h"
 
 namespace {
 
@@ -72,7 +75,8 @@ protected:
         EXPECT_TRUE(shot(file, fault)) << fault;
     }
 
-    // Registers an account through the login windows, enters the main menu and takes a nick name.
+    // Registers an account through the login windows and enters the main menu; a new player names
+    // himself in the menu's nick-name window.
     void enterGame(const std::string& account, const std::string& nick) {
         DataPool& pool = DataPool::instance();
         pool.userId = -1;
@@ -85,10 +89,20 @@ protected:
             "\ntype TextField_PasswordInput secret-word\ntype TextField_PasswordTwiceInput secret-word\n"
             "tap Button_Register\nwait widget Button_Start\nwait 20\ntap Button_Start\nwait scene 4\nwait "
             "60\n");
-        GeneralInputLayer* name = GeneralInputLayer::create(GeneralInputLayer::INPUT_NICK_NAME);
-        running()->addChild(name, GeneralInputLayer::WINDOW_Z_ORDER);
-        playLines("wait 20\ntype TextField_Input " + nick + "\ntap Button_Sure\nwait 20\n");
+        if (pool.nickName.empty())
+            playLines("wait widget TextField_Input\ntype TextField_Input " + nick +
+                      "\ntap Button_Sure\nwait 30\n");
         ASSERT_EQ(pool.nickName, nick) << ::testing::PrintToString(messages());
+    }
+    // From the main menu through its button to a screen.
+    template <class T>
+    T* open(const char* menuButton, EnumSceneType id) {
+        playLines(std::string("tap ") + menuButton + "\nwait scene " + std::to_string(id) + "\nwait 10\n");
+        EXPECT_TRUE(waitForAnswers());
+        step(2);
+        for (engine::Node* child : running()->getChildren())
+            if (auto* screen = dynamic_cast<T*>(child)) return screen;
+        return nullptr;
     }
     template <class T>
     T* show(EnumSceneType id) {
@@ -108,19 +122,22 @@ protected:
                 names.push_back(label->getString());
         return names;
     }
-    // What the result screen sends for the battle just shown, then the way back to a screen.
-    void reportResult(int result, int fightType) {
-        BattleGlobal& global = BattleGlobal::instance();
-        DataPool& pool = DataPool::instance();
-        httplib::Client client("127.0.0.1", servers->gamePort());
-        auto res = client.Post("/quorvgameserver/htdocs/reportPvpResult.php",
-                               "user_id=" + std::to_string(pool.userId) + "&cur_token=" + pool.curToken +
-                                   "&enemy_id=" + std::to_string(global.enemyPlayerId) + "&fight_result=" +
-                                   std::to_string(result) + "&fight_type=" + std::to_string(fightType),
-                               "application/x-www-form-urlencoded");
-        ASSERT_TRUE(res);
-        EXPECT_EQ(res->body.find("error_msg"), std::string::npos) << res->body;
-        global.AfterEndGame();
+    static int resultShown(engine::Node* node) {
+        if (dynamic_cast<WinLayer*>(node)) return ServerApi::FIGHT_VICTORY;
+        if (dynamic_cast<LoseLayer*>(node)) return ServerApi::FIGHT_DEFEAT;
+        if (dynamic_cast<DogfallLayer*>(node)) return ServerApi::FIGHT_DRAW;
+        for (engine::Node* child : node->getChildren())
+            if (int r = resultShown(child)) return r;
+        return 0;
+    }
+    // Declares war, lets the battle be decided, and closes the result screen, which reported the
+    // result. Which result it was: 1 victory, 2 defeat, 3 draw.
+    int fightToTheEnd() {
+        playLines("tap Button_MakeWar\nwait widget Button_Close 300\nwait 40\n");
+        const int result = resultShown(running());
+        EXPECT_EQ(messages(), std::vector<std::string>{}) << "the result was refused";
+        playLines("tap Button_Close\nwait 10\n");
+        return result;
     }
     static std::string atlasText(engine::Widget* root, const char* name) {
         auto* a = dynamic_cast<engine::TextAtlas*>(root->findWidget(name));
@@ -134,64 +151,82 @@ TEST_F(SocialPlayTest, TwoPlayersBefriendFightAndPartThroughTheFriendScreen) {
     enterGame("alda", "Alda");
     const int alda = DataPool::instance().userId;
     enterGame("brom", "Brom");
+    const int brom = DataPool::instance().userId;
 
     enterGame("alda", "Alda");
-    FriendScene* screen = show<FriendScene>(en_FriendScene);
+    FriendScene* screen = open<FriendScene>("Button_Friend", en_FriendScene);
     ASSERT_NE(screen, nullptr);
     playFile("friends_invite.txt");
     EXPECT_EQ(messages(), std::vector<std::string>{});
     EXPECT_EQ(friendNames(screen), std::vector<std::string>{});
 
     enterGame("brom", "Brom");
-    screen = show<FriendScene>(en_FriendScene);
+    screen = open<FriendScene>("Button_Friend", en_FriendScene);
+    ASSERT_NE(screen, nullptr);
     playFile("friends_accept.txt");
     look("friends_brom");
     EXPECT_EQ(friendNames(screen), std::vector<std::string>{"Alda"});
 
     enterGame("alda", "Alda");
-    screen = show<FriendScene>(en_FriendScene);
+    screen = open<FriendScene>("Button_Friend", en_FriendScene);
+    ASSERT_NE(screen, nullptr);
     EXPECT_EQ(friendNames(screen), std::vector<std::string>{"Brom"});
     look("friends_alda");
     playFile("friends_fight.txt");
-    EXPECT_EQ(BattleGlobal::instance().fightMode, BattleGlobal::FIGHT_FRIEND);
-    EXPECT_NE(BattleGlobal::instance().enemyPlayerId, alda);
-    EXPECT_EQ(BattleGlobal::instance().myArmyNumber, 2);
-    EXPECT_EQ(BattleGlobal::instance().otherArmyNumber, 1);
+    BattleGlobal& global = BattleGlobal::instance();
+    EXPECT_EQ(global.fightMode, BattleGlobal::FIGHT_FRIEND);
+    EXPECT_EQ(global.enemyPlayerId, brom);
+    EXPECT_EQ(global.myArmyNumber, 2);
+    EXPECT_EQ(global.otherArmyNumber, 1);
     EXPECT_EQ(DataPool::instance().gameProgress->currentSelectedArmy, 2);
-    reportResult(ServerApi::FIGHT_VICTORY, ServerApi::FIGHT_TYPE_FRIEND);
+    EXPECT_NE(fightToTheEnd(), 0);
 
-    screen = show<FriendScene>(en_FriendScene);
+    SceneManager::getInstance()->changeScene(en_MainMenuScene);
+    step(2);
+    screen = open<FriendScene>("Button_Friend", en_FriendScene);
+    ASSERT_NE(screen, nullptr);
     playFile("friends_delete.txt");
     EXPECT_EQ(friendNames(screen), std::vector<std::string>{});
     enterGame("brom", "Brom");
-    screen = show<FriendScene>(en_FriendScene);
+    screen = open<FriendScene>("Button_Friend", en_FriendScene);
+    ASSERT_NE(screen, nullptr);
     EXPECT_EQ(friendNames(screen), std::vector<std::string>{});
+    EXPECT_NE(alda, brom);
 
-    // Brom heard of the friendship by mail.
-    EmailScene* mail = show<EmailScene>(en_EmailScene);
+    enterGame("alda", "Alda");
+    EmailScene* mail = open<EmailScene>("Button_Email", en_EmailScene);
     ASSERT_NE(mail, nullptr);
-    EXPECT_GE(mail->getListView()->getItems().size(), 1u);
-    look("mail_brom");
+    // The welcome mail, and Brom's acceptance.
+    EXPECT_EQ(mail->getListView()->getItems().size(), 2u);
+    look("mail_alda");
 }
 
 TEST_F(SocialPlayTest, ALonePlayersThreeArenaMatchesAgreeWithTheRecordShown) {
     enterGame("solo", "Solo");
-    const int results[] = {ServerApi::FIGHT_VICTORY, ServerApi::FIGHT_DEFEAT, ServerApi::FIGHT_VICTORY};
-    for (int result : results) {
-        CompetitiveScene* arena = show<CompetitiveScene>(en_CompetitiveScene);
+    int counts[4] = {0, 0, 0, 0};
+    for (int fight = 0; fight < 3; ++fight) {
+        SceneManager::getInstance()->changeScene(en_MainMenuScene);
+        step(2);
+        CompetitiveScene* arena = open<CompetitiveScene>("Button_Competitive", en_CompetitiveScene);
         ASSERT_NE(arena, nullptr);
         playFile("arena_match.txt");
         EXPECT_EQ(BattleGlobal::instance().fightMode, BattleGlobal::FIGHT_ARENA);
         EXPECT_GT(BattleGlobal::instance().enemyPlayerId, 0);
-        reportResult(result, ServerApi::FIGHT_TYPE_ARENA);
+        const int result = fightToTheEnd();
+        ASSERT_GE(result, 1);
+        ++counts[result];
+        // Closing the result goes back to the arena.
+        EXPECT_EQ(SceneManager::getInstance()->getCurrentSceneId(), en_CompetitiveScene);
     }
-    CompetitiveScene* arena = show<CompetitiveScene>(en_CompetitiveScene);
+    SceneManager::getInstance()->changeScene(en_MainMenuScene);
+    step(2);
+    CompetitiveScene* arena = open<CompetitiveScene>("Button_Competitive", en_CompetitiveScene);
     ASSERT_NE(arena, nullptr);
     engine::Widget* root = arena->getRoot();
-    EXPECT_EQ(atlasText(root, "AtlasLabel_WinCount"), "2");
-    EXPECT_EQ(atlasText(root, "AtlasLabel_LoseCount"), "1");
-    EXPECT_EQ(atlasText(root, "AtlasLabel_DogfallCount"), "0");
-    EXPECT_EQ(atlasText(root, "AtlasLabel_Middle"), "1");
+    EXPECT_EQ(atlasText(root, "AtlasLabel_WinCount"), std::to_string(counts[1]));
+    EXPECT_EQ(atlasText(root, "AtlasLabel_LoseCount"), std::to_string(counts[2]));
+    EXPECT_EQ(atlasText(root, "AtlasLabel_DogfallCount"), std::to_string(counts[3]));
+    EXPECT_EQ(atlasText(root, "AtlasLabel_Middle"), "1");  // a level takes a full bar of ten
     look("arena_record");
     playLines("tap Button_MatchOrFight\nwait widget Label_RightName\nwait 30\n");
     look("arena_matched");
