@@ -132,6 +132,9 @@ struct KV_TextIds {
         "ID_ACTIVE_CHALLENGE",
         "ID_ACTIVE_RULES",
         "ID_ACTIVE_TIME",
+        "ID_SHOP_COUNT",
+        "ID_GIFT_GOLD",
+        "ID_GIFT_GOODS",
         // main menu, settings, help and notice window
         "ID_MENU_CAMPAIGN",
         "ID_MENU_ARENA",

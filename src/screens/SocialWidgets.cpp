@@ -33,6 +33,13 @@ engine::Widget* readLayout(const std::string& file) {
 
 }  // namespace
 
+void SocialWidgets::loadSheets(const std::string& file) {
+    engine::LayoutReader::Info info;
+    if (!engine::LayoutReader::widgetFromFile(getWidgetPatchFromFileName(file), nullptr, &info)) return;
+    for (const std::string& sheet : info.atlases)
+        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
+}
+
 engine::Widget* SocialWidgets::loadLayout(engine::UILayer* layer, const std::string& file) {
     engine::Widget* root = readLayout(file);
     if (root && layer) layer->addWidget(root);

@@ -19,6 +19,8 @@ public:
     // The layout's root, added to layer (when given), its sheets loaded and its captions shown
     // in the player's language; null when the layout is broken.
     static engine::Widget* loadLayout(engine::UILayer* layer, const std::string& file);
+    // Loads the picture sheets a layout file names (for windows that read their layout themselves).
+    static void loadSheets(const std::string& file);
     // A new copy of the widget named name in the layout file, detached and autoreleased; null
     // when there is none.
     static engine::Widget* cloneTemplate(const std::string& file, const std::string& name);

@@ -12,12 +12,14 @@
 #include "screens/EmailScene.h"
 #include "screens/FriendScene.h"
 #include "screens/GeneralPopWindowLayer.h"
+#include "screens/GiftPackageScene.h"
 #include "screens/LoginInputLayer.h"
 #include "screens/LoseLayer.h"
 #include "screens/MainBranchScene.h"
 #include "screens/MainMenuScene.h"
 #include "screens/SettingScene.h"
 #include "screens/ShieldingLayer.h"
+#include "screens/ShopScene.h"
 #include "screens/StartGameScene.h"
 #include "screens/WinLayer.h"
 
@@ -41,6 +43,9 @@ void installScreens() {
                                                 [] { return CompetitiveScene::create(); });
     SceneManager::getInstance()->registerScreen(en_FriendScene, [] { return FriendScene::create(); });
     SceneManager::getInstance()->registerScreen(en_EmailScene, [] { return EmailScene::create(); });
+    SceneManager::getInstance()->registerScreen(en_ShopScene, [] { return ShopScene::create(); });
+    SceneManager::getInstance()->registerScreen(en_GiftPackageScene,
+                                                [] { return GiftPackageScene::create(); });
     SceneManager::getInstance()->registerScreen(en_MainMenuScene,
                                                 []() -> engine::Layer* { return MainMenuScene::create(); });
     SceneManager::getInstance()->registerScreen(en_SettingScene,

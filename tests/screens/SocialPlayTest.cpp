@@ -7,6 +7,9 @@
 
 #include "LoginFixture.h"
 #include "battle/BattleGlobal.h"
+#include "definitions/ModelEquipement.h"
+#include "model/MetaCollection.h"
+#include "model/MetaEquipement.h"
 #include "engine/ListView.h"
 #include "engine/TextAtlas.h"
 #include "engine/sdl/OffscreenView.h"
@@ -19,6 +22,8 @@
 #include "screens/FriendScene.h"
 #include "screens/GeneralInputLayer.h"
 #include "screens/LoseLayer.h"
+#include "screens/PackageInfoLayer.h"
+#include "screens/ShopScene.h"
 #include "screens/WinLayer.h"
 
 namespace {
@@ -139,6 +144,20 @@ protected:
         playLines("tap Button_Close\nwait 10\n");
         return result;
     }
+    // The quantities of the player's collection, by definition id.
+    static std::map<int, int> collection() {
+        std::map<int, int> out;
+        for (const auto& item : DataPool::instance().gameProgress->GetCollection()->items)
+            if (item->quantity > 0) out[item->definition->id] += item->quantity;
+        return out;
+    }
+    template <class T>
+    static T* find(engine::Node* node) {
+        if (auto* t = dynamic_cast<T*>(node)) return t;
+        for (engine::Node* child : node->getChildren())
+            if (T* t = find<T>(child)) return t;
+        return nullptr;
+    }
     static std::string atlasText(engine::Widget* root, const char* name) {
         auto* a = dynamic_cast<engine::TextAtlas*>(root->findWidget(name));
         return a ? a->getString() : "<none>";
@@ -230,4 +249,49 @@ TEST_F(SocialPlayTest, ALonePlayersThreeArenaMatchesAgreeWithTheRecordShown) {
     look("arena_record");
     playLines("tap Button_MatchOrFight\nwait widget Label_RightName\nwait 30\n");
     look("arena_matched");
+}
+
+TEST_F(SocialPlayTest, APackBoughtWithTheStarterGoldJoinsTheCollectionAndTheNextOneIsRefused) {
+    enterGame("trader", "Trader");
+    DataPool& pool = DataPool::instance();
+    ASSERT_EQ(pool.golds, 2000);
+    const std::map<int, int> before = collection();
+    ShopScene* shop = open<ShopScene>("Button_Shop", en_ShopScene);
+    ASSERT_NE(shop, nullptr);
+    look("shop");
+
+    // The first pack, up to its result window.
+    const std::string script = readScript("shop_buy_pack.txt");
+    const std::size_t rest = script.find("tap Button_Sure");
+    ASSERT_NE(rest, std::string::npos);
+    playLines(script.substr(0, rest));
+    PackageInfoLayer* result = find<PackageInfoLayer>(running());
+    ASSERT_NE(result, nullptr);
+    look("shop_result");
+    std::map<int, int> received;
+    int pieces = 0;
+    for (engine::Widget* line : result->getListView()->getItems())
+        for (engine::Node* child : line->getChildren())
+            if (auto* slot = dynamic_cast<engine::Widget*>(child); slot && slot->isVisible()) {
+                const int count = std::atoi(atlasText(slot, "AtlasLabel_quantity").c_str());
+                received[slot->getTag()] += count;
+                pieces += count;
+            }
+    EXPECT_EQ(pieces, 5);  // four common pieces and one uncommon
+    std::map<int, int> expected = before;
+    for (const auto& [id, count] : received) expected[id] += count;
+    EXPECT_EQ(collection(), expected);
+    EXPECT_EQ(pool.golds, 1000);
+
+    // The rest of the script: the second pack costs more than is left.
+    playLines(script.substr(rest));
+    EXPECT_EQ(messages(), std::vector<std::string>{"Not enough gold."});
+    look("shop_refused");
+    EXPECT_EQ(pool.golds, 1000);
+    EXPECT_EQ(collection(), expected);
+
+    // A fresh login reads the same back from the server.
+    enterGame("trader", "Trader");
+    EXPECT_EQ(pool.golds, 1000);
+    EXPECT_EQ(collection(), expected);
 }

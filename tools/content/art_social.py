@@ -13,8 +13,8 @@ import math
 import make_art as art
 from make_art import GOLD, IVORY, Picture, darker, line, plate, triangle_right
 
-PARCHMENT = (92, 70, 48, 235)
-DARK = (40, 32, 26, 240)
+PARCHMENT = (92, 70, 48, 255)
+DARK = (40, 32, 26, 255)
 RIM = (30, 22, 16, 255)
 STEEL = (150, 160, 175, 255)
 RED = (170, 45, 35, 255)
@@ -22,8 +22,19 @@ GREEN = (60, 140, 60, 255)
 BLUE = (50, 90, 160, 255)
 
 
+def rounded(w: int, h: int, r: float, fill, rim) -> Picture:
+    """A plate with corners of a fixed radius, so that it stretches over large windows evenly."""
+    p = Picture(w, h)
+    p.rect(r, 0, w - r, h, fill)
+    p.rect(0, r, w, h - r, fill)
+    for cx, cy in ((r, r), (w - r, r), (r, h - r), (w - r, h - r)):
+        p.ellipse(cx, cy, r, r, fill)
+    p.outline(rim)
+    return p
+
+
 def panel(w: int, h: int, fill=PARCHMENT, rim=GOLD) -> Picture:
-    p = plate(w, h, fill, rim)
+    p = rounded(w, h, 10, fill, rim)
     inner = darker(fill, 0.8)
     p.rect(6, 6, w - 6, 8, inner)
     p.rect(6, h - 8, w - 6, h - 6, inner)
@@ -169,8 +180,14 @@ def seven_segment(p: Picture, n: int, x: float, y: float, w: float, h: float, c)
 def digit_atlas() -> Picture:
     w, h = 20, 28
     p = Picture(w * 10, h)
+    gold = (255, 215, 90, 255)
     for n in range(10):
-        seven_segment(p, n, n * w + 3, 2, 14, 24, (255, 215, 90, 255))
+        if n == 1:  # a one with its flag and foot, so that it never reads as a bar
+            p.rect(w + 9, 2, w + 13, 26, gold)
+            line(p, w + 5, 7, w + 10, 3, 3, gold)
+            p.rect(w + 5, 23, w + 17, 26, gold)
+        else:
+            seven_segment(p, n, n * w + 3, 2, 14, 24, gold)
     return p
 
 
@@ -242,9 +259,9 @@ def active_button(selected: bool) -> Picture:
 
 def frames() -> dict[str, Picture]:
     f: dict[str, Picture] = {}
-    f["SocialUI/panel.png"] = panel(200, 120)
-    f["SocialUI/panel_dark.png"] = panel(200, 120, DARK, (120, 100, 70, 255))
-    f["SocialUI/line_bg.png"] = panel(300, 90, (70, 55, 40, 235), (130, 100, 60, 255))
+    f["SocialUI/panel.png"] = panel(400, 240)
+    f["SocialUI/panel_dark.png"] = panel(400, 240, DARK, (120, 100, 70, 255))
+    f["SocialUI/line_bg.png"] = panel(320, 100, (70, 55, 40, 255), (130, 100, 60, 255))
     f["SocialUI/icon_gold.png"] = coin(36)
     f["SocialUI/icon_diamond.png"] = diamond(36)
     for name, fill in (("btn_blue", BLUE), ("btn_red", RED), ("btn_green", GREEN)):
@@ -284,6 +301,10 @@ def frames() -> dict[str, Picture]:
         f[f"ShopUI/frame_diamond_{row}.png"] = pack_frame(False, row)
     for n in range(1, 7):
         f[f"RechargeUI/sprite_diamond_{n}.png"] = diamond(80, 0 if n == 1 else n * 40)
+    for k, colour in enumerate(((250, 250, 250), (9, 205, 7), (4, 204, 254), (135, 16, 247))):
+        card = plate(22, 30, colour + (255,), RIM)
+        card.rect(5, 5, 17, 9, darker(colour + (255,), 0.7))
+        f[f"SocialUI/card_{k}.png"] = card
     f["GiftUI/gift_gold.png"] = gift_box(True)
     f["GiftUI/gift_goods.png"] = gift_box(False)
     f["GiftUI/get_light.png"] = gem_sparkle(60)

@@ -287,6 +287,9 @@ TEXTS = [
     ("ID_ACTIVE_CHALLENGE", "Challenge", "挑战", "挑戰"),
     ("ID_ACTIVE_RULES", "Rules", "规则", "規則"),
     ("ID_ACTIVE_TIME", "Time", "时间", "時間"),
+    ("ID_SHOP_COUNT", "Pieces", "数量", "數量"),
+    ("ID_GIFT_GOLD", "Gold chest", "金币宝箱", "金幣寶箱"),
+    ("ID_GIFT_GOODS", "Supply crate", "补给箱", "補給箱"),
     # Main menu, settings, help and notice window
     ("ID_MENU_CAMPAIGN", "Campaign", "战役", "戰役"),
     ("ID_MENU_ARENA", "Arena", "竞技场", "競技場"),
