@@ -8,6 +8,7 @@
 #include "app/Sound.h"
 #include "engine/Button.h"
 #include "engine/ImageView.h"
+#include "engine/Label.h"
 #include "engine/LayoutReader.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Text.h"
@@ -29,6 +30,20 @@ engine::Widget* readLayout(const std::string& file) {
         engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
     SocialWidgets::localise(root);
     return root;
+}
+
+// A text laid out in a fixed area breaks its lines at the area's width, as the game's labels do.
+std::string wrapped(const engine::Text& label, const std::string& text) {
+    if (!label.hasFixedArea() || text.empty()) return text;
+    engine::Label* lines = engine::Label::create(text, label.getFontName(), label.getFontSize(),
+                                                 engine::Size(label.getTextAreaSize().width, 0));
+    if (!lines) return text;
+    std::string out;
+    for (const std::string& line : lines->getLines()) {
+        if (!out.empty()) out += '\n';
+        out += line;
+    }
+    return out;
 }
 
 }  // namespace
@@ -70,7 +85,7 @@ void SocialWidgets::localise(engine::Node* root) {
 void SocialWidgets::setText(engine::Widget* root, const std::string& name, const std::string& text) {
     engine::Widget* w = root ? root->findWidget(name) : nullptr;
     if (auto* label = dynamic_cast<engine::Text*>(w))
-        label->setString(text);
+        label->setString(wrapped(*label, text));
     else if (auto* atlas = dynamic_cast<engine::TextAtlas*>(w))
         atlas->setString(text);
 }

@@ -6,6 +6,7 @@
 #include "platform/ChannelSdk.h"
 #include "platform/DesktopChannelSdk.h"
 #include "presentation/CBattleLayer.h"
+#include "screens/ActiveScene.h"
 #include "screens/CheckpointScene.h"
 #include "screens/CompetitiveScene.h"
 #include "screens/DogfallLayer.h"
@@ -44,6 +45,7 @@ void installScreens() {
     SceneManager::getInstance()->registerScreen(en_FriendScene, [] { return FriendScene::create(); });
     SceneManager::getInstance()->registerScreen(en_EmailScene, [] { return EmailScene::create(); });
     SceneManager::getInstance()->registerScreen(en_ShopScene, [] { return ShopScene::create(); });
+    SceneManager::getInstance()->registerScreen(en_ActiveScene, [] { return ActiveScene::create(); });
     SceneManager::getInstance()->registerScreen(en_GiftPackageScene,
                                                 [] { return GiftPackageScene::create(); });
     SceneManager::getInstance()->registerScreen(en_MainMenuScene,

@@ -8,21 +8,29 @@
 #include "LoginFixture.h"
 #include "battle/BattleGlobal.h"
 #include "definitions/ModelEquipement.h"
-#include "model/MetaCollection.h"
-#include "model/MetaEquipement.h"
 #include "engine/ListView.h"
 #include "engine/TextAtlas.h"
 #include "engine/sdl/OffscreenView.h"
+#include "model/MetaCollection.h"
+#include "model/MetaEquipement.h"
 #include "net/ServerApi.h"
+#include "platform/CZPSDK_Alllistener.h"
+#include "platform/ChannelSdk.h"
+#include "platform/DesktopChannelSdk.h"
 #include "presentation/KVUtilsArmature.h"
+#include "screens/ActiveRankLayer.h"
+#include "screens/ActiveScene.h"
 #include "screens/CompetitiveScene.h"
 #include "screens/DogfallLayer.h"
 #include "screens/EmailScene.h"
 #include "screens/FriendList.h"
 #include "screens/FriendScene.h"
 #include "screens/GeneralInputLayer.h"
+#include "screens/GiftPackageScene.h"
+#include "screens/LineupLayer.h"
 #include "screens/LoseLayer.h"
 #include "screens/PackageInfoLayer.h"
+#include "screens/RechargeLayer.h"
 #include "screens/ShopScene.h"
 #include "screens/WinLayer.h"
 
@@ -294,4 +302,58 @@ TEST_F(SocialPlayTest, APackBoughtWithTheStarterGoldJoinsTheCollectionAndTheNext
     enterGame("trader", "Trader");
     EXPECT_EQ(pool.golds, 1000);
     EXPECT_EQ(collection(), expected);
+}
+
+TEST_F(SocialPlayTest, TheOtherWindowsOpenFromTheirButtons) {
+    enterGame("tourist", "Tourist");
+    // The recharge window, and one offer through the channel's payment.
+    ShopScene* shop = open<ShopScene>("Button_Shop", en_ShopScene);
+    ASSERT_NE(shop, nullptr);
+    auto* channel = dynamic_cast<platform::DesktopChannelSdk*>(&platform::ChannelSdk::instance());
+    ASSERT_NE(channel, nullptr);
+    const std::size_t paymentsBefore = channel->payments().size();
+    // What the game's start-up gives the channel: who is logged in, and the texts.
+    platform::ChannelGameHooks& hooks = CZPSDK_Alllistener::gameHooks();
+    hooks.userId = [] { return DataPool::instance().userId; };
+    hooks.getMsg = [](const std::string& id) { return KV_TextFactory::GetMsg(id); };
+    playLines("tap Button_Recharge\nwait 30\n");
+    RechargeLayer* recharge = find<RechargeLayer>(running());
+    ASSERT_NE(recharge, nullptr);
+    EXPECT_EQ(recharge->getListView()->getItems().size(), 2u);
+    look("recharge");
+    playLines("tap 308 345\nwait 30\n");  // the first offer
+    ASSERT_EQ(channel->payments().size(), paymentsBefore + 1) << ::testing::PrintToString(messages());
+    EXPECT_EQ(channel->payments().back().price, RechargeLayer::OFFER_DIAMONDS[0]);
+    // The channel's notice of the payment never comes here, so the sync gives up and says so.
+    playLines("wait 60\n");
+    EXPECT_EQ(messages(), std::vector<std::string>{text("ID_MSG_NET_ERR")});
+    playLines("tap 568 600\nwait 30\ntap Button_Close\nwait 40\n");
+    EXPECT_EQ(find<RechargeLayer>(running()), nullptr);
+
+    // The events and their windows.
+    SceneManager::getInstance()->changeScene(en_MainMenuScene);
+    step(2);
+    ActiveScene* events = open<ActiveScene>("Button_Active", en_ActiveScene);
+    ASSERT_NE(events, nullptr);
+    look("events_none");
+    playLines("tap 190 420\nwait 10\n");  // the first event
+    look("events_one");
+    playLines("tap Button_PaiHangBang\nwait 30\n");
+    ASSERT_NE(find<ActiveRankLayer>(running()), nullptr);
+    look("events_ranking");
+    playLines("tap 40 600\nwait 30\ntap Button_ChaKanDiQing\nwait 30\n");
+    look("events_enemy");
+    playLines("tap 40 600\nwait 30\n");
+    events->onClickActive(events->getButton(2));
+    step(5);
+    look("events_three");
+    events->onClickActive(events->getButton(3));
+    step(5);
+    look("events_four");
+
+    // The gift screen, reached by its scene id only.
+    SceneManager::getInstance()->changeScene(en_GiftPackageScene);
+    step(30);
+    ASSERT_NE(find<GiftPackageScene>(running()), nullptr);
+    look("gifts");
 }
