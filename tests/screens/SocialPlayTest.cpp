@@ -199,6 +199,12 @@ TEST_F(SocialPlayTest, TwoPlayersBefriendFightAndPartThroughTheFriendScreen) {
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(friendNames(screen), std::vector<std::string>{"Brom"});
     look("friends_alda");
+    // The line-up opens and closes without a fight.
+    playLines("tap Button_Fight\nwait 40\n");
+    ASSERT_NE(find<LineupLayer>(running()), nullptr);
+    look("lineup");
+    playLines("tap Button_Cancel\nwait 40\n");
+    EXPECT_EQ(find<LineupLayer>(running()), nullptr);
     playFile("friends_fight.txt");
     BattleGlobal& global = BattleGlobal::instance();
     EXPECT_EQ(global.fightMode, BattleGlobal::FIGHT_FRIEND);

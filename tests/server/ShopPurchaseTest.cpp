@@ -65,7 +65,7 @@ TEST_F(ShopPurchaseTest, FiftyParallelPurchasesWithGoldForTenSellExactlyTen) {
     Session s = login("rich");
     const std::map<int, int> before = owned(s);
     std::vector<std::map<int, int>> got(50);
-    std::vector<bool> refused(50);
+    std::vector<char> refused(50);  // not vector<bool>: each buyer writes its own element
     std::vector<std::thread> buyers;
     for (int i = 0; i < 50; ++i)
         buyers.emplace_back([&, i] {
