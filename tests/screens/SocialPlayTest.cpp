@@ -17,6 +17,7 @@
 #include "platform/CZPSDK_Alllistener.h"
 #include "platform/ChannelSdk.h"
 #include "platform/DesktopChannelSdk.h"
+#include "presentation/FigureSheets.h"
 #include "presentation/KVUtilsArmature.h"
 #include "screens/ActiveRankLayer.h"
 #include "screens/ActiveScene.h"
@@ -49,6 +50,10 @@ class SocialPlayTest : public LoginTest {
 protected:
     // The battles started here leave the shared figure cache filled, as a game would.
     static void TearDownTestSuite() { KVUtils::Armature_Uninstall(); }
+    void SetUp() override {
+        LoginTest::SetUp();
+        KVUtils::LoadFigureSheets();  // what the loading screen does before the first battle
+    }
 
     // Plays a script line by line, letting every request it starts be answered before the next
     // line: frames run faster than a server answers.
@@ -218,7 +223,12 @@ TEST_F(SocialPlayTest, TwoPlayersBefriendFightAndPartThroughTheFriendScreen) {
     step(2);
     screen = open<FriendScene>("Button_Friend", en_FriendScene);
     ASSERT_NE(screen, nullptr);
-    playFile("friends_delete.txt");
+    const std::string deletion = readScript("friends_delete.txt");
+    const std::size_t confirm = deletion.find("tap Button_Confirm");
+    ASSERT_NE(confirm, std::string::npos);
+    playLines(deletion.substr(0, confirm));
+    look("friends_delete_question");
+    playLines(deletion.substr(confirm));
     EXPECT_EQ(friendNames(screen), std::vector<std::string>{});
     enterGame("brom", "Brom");
     screen = open<FriendScene>("Button_Friend", en_FriendScene);

@@ -313,8 +313,84 @@ def frames() -> dict[str, Picture]:
     return f
 
 
+def mark_button(fill, mark: str, state: str) -> Picture:
+    """The message window's buttons: a check to confirm, a cross to cancel, words nowhere."""
+    base = {"normal": fill, "selected": darker(fill, 0.7), "disabled": (110, 110, 110, 255)}[state]
+    p = rounded(200, 76, 14, base, GOLD if state == "selected" else RIM)
+    p.rect(16, 6, 184, 11, darker(base, 1.25) if base[0] < 200 else base)
+    if mark == "confirm":
+        line(p, 76, 40, 94, 56, 9, IVORY)
+        line(p, 94, 56, 126, 22, 9, IVORY)
+    else:
+        line(p, 80, 20, 120, 56, 9, IVORY)
+        line(p, 120, 20, 80, 56, 9, IVORY)
+    return p
+
+
+def home_button(selected: bool) -> Picture:
+    base = (150, 110, 40, 255) if selected else (90, 70, 50, 255)
+    p = Picture(72, 72)
+    p.ellipse(36, 36, 36, 36, GOLD)
+    p.ellipse(36, 36, 32, 32, base)
+    art.polygon(p, [(36, 14), (58, 34), (14, 34)], IVORY)  # the roof
+    p.rect(20, 34, 52, 56, IVORY)
+    p.rect(32, 42, 40, 56, base)  # the door
+    return p
+
+
+def stamina_icon() -> Picture:
+    p = Picture(40, 40)
+    art.polygon(p, [(24, 2), (8, 22), (19, 22), (14, 38), (32, 16), (21, 16)], (250, 220, 60, 255))
+    p.outline((120, 90, 20, 255))
+    return p
+
+
+def plus_button() -> Picture:
+    p = Picture(40, 40)
+    p.ellipse(20, 20, 19, 19, GREEN)
+    p.rect(17, 9, 23, 31, IVORY)
+    p.rect(9, 17, 31, 23, IVORY)
+    p.outline(RIM)
+    return p
+
+
+def top_bar() -> Picture:
+    w, h = 1136, 80
+    p = Picture(w, h, (44, 34, 26, 240))
+    p.rect(0, h - 4, w, h, GOLD)
+    for x0 in (440, 670, 900):  # the plates behind stamina, gold and diamonds
+        plate_ = rounded(200, 44, 12, (30, 24, 18, 255), (120, 95, 60, 255))
+        for y in range(plate_.h):
+            p.px[18 + y][4 * x0:4 * (x0 + plate_.w)] = plate_.px[y]
+    return p
+
+
+def common_window_pictures() -> dict[str, Picture]:
+    """The pictures of the shared windows every screen shows its messages and its top bar with
+    (the message window, the input window, the top bar), which no other module draws: without
+    them a refusal on these screens would float on nothing."""
+    f: dict[str, Picture] = {"GUI/tishi_bg.png": rounded(600, 340, 18, PARCHMENT, GOLD)}
+    for mark, fill in (("confirm", GREEN), ("cancel", RED)):
+        f[f"GUI/btn_{mark}.png"] = mark_button(fill, mark, "normal")
+        f[f"GUI/btn_{mark}_selected.png"] = mark_button(fill, mark, "selected")
+        f[f"GUI/btn_{mark}_disabled.png"] = mark_button(fill, mark, "disabled")
+    f["GUI/btn_close.png"] = small_icon_button("delete", False)
+    f["GUI/btn_close_selected.png"] = small_icon_button("delete", True)
+    f["GUI/btn_home.png"] = home_button(False)
+    f["GUI/btn_home_selected.png"] = home_button(True)
+    f["GUI/icon_gold.png"] = coin(40)
+    f["GUI/icon_diamond.png"] = diamond(40)
+    f["GUI/icon_physical.png"] = stamina_icon()
+    f["GUI/btn_add.png"] = plus_button()
+    f["GUI/top_bar_bg.png"] = top_bar()
+    return f
+
+
 def add_outputs(files: dict, add_sheet) -> None:
-    """Adds the sheet and the digit picture to make_art's outputs."""
+    """Adds the sheet, the digit picture and the shared windows' pictures to make_art's outputs."""
     add_sheet("GUI", "SocialUI", frames())
     digits = digit_atlas()
     files["GUI/SocialUI_num.png"] = ("png", (digits.rows(), digits.w, digits.h))
+    for name, picture in common_window_pictures().items():
+        if name not in files:  # a module that draws them itself comes first
+            files[name] = ("png", (picture.rows(), picture.w, picture.h))
