@@ -188,7 +188,12 @@ TEST_F(SocialPlayTest, TwoPlayersBefriendFightAndPartThroughTheFriendScreen) {
     enterGame("alda", "Alda");
     FriendScene* screen = open<FriendScene>("Button_Friend", en_FriendScene);
     ASSERT_NE(screen, nullptr);
-    playFile("friends_invite.txt");
+    const std::string invitation = readScript("friends_invite.txt");
+    const std::size_t sure = invitation.find("tap Button_Sure");
+    ASSERT_NE(sure, std::string::npos);
+    playLines(invitation.substr(0, sure));
+    look("friends_invite");
+    playLines(invitation.substr(sure));
     EXPECT_EQ(messages(), std::vector<std::string>{});
     EXPECT_EQ(friendNames(screen), std::vector<std::string>{});
 

@@ -365,6 +365,33 @@ def top_bar() -> Picture:
     return p
 
 
+def person(p: Picture, cx: float, cy: float, scale: float, c) -> None:
+    p.ellipse(cx, cy - 10 * scale, 7 * scale, 7 * scale, c)
+    p.ellipse(cx, cy + 8 * scale, 11 * scale, 9 * scale, c)
+
+
+def invitation_title() -> Picture:
+    """Two figures and a plus: the invitation window's title, without words."""
+    p = rounded(300, 60, 12, (150, 110, 40, 255), GOLD)
+    person(p, 120, 32, 1.3, IVORY)
+    person(p, 180, 32, 1.3, IVORY)
+    p.rect(146, 20, 154, 44, GREEN)
+    p.rect(138, 28, 162, 36, GREEN)
+    return p
+
+
+def invitation_description() -> Picture:
+    """A figure beside a name plate: type the name of the player to invite."""
+    p = Picture(520, 50)
+    person(p, 150, 26, 1.2, (230, 215, 180, 255))
+    plate_ = rounded(200, 30, 8, (30, 24, 18, 255), GOLD)
+    for y in range(plate_.h):
+        p.px[10 + y][4 * 180:4 * 380] = plate_.px[y]
+    for k in range(4):
+        p.rect(196 + 36 * k, 20, 222 + 36 * k, 26, (230, 215, 180, 255))
+    return p
+
+
 def common_window_pictures() -> dict[str, Picture]:
     """The pictures of the shared windows every screen shows its messages and its top bar with
     (the message window, the input window, the top bar), which no other module draws: without
@@ -383,6 +410,8 @@ def common_window_pictures() -> dict[str, Picture]:
     f["GUI/icon_physical.png"] = stamina_icon()
     f["GUI/btn_add.png"] = plus_button()
     f["GUI/top_bar_bg.png"] = top_bar()
+    f["GeneralInputUI/title_addfriend.png"] = invitation_title()
+    f["GeneralInputUI/description_friend.png"] = invitation_description()
     return f
 
 
