@@ -20,9 +20,9 @@
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/TextAtlas.h"
-#include "presentation/KVUtilsPicture.h"
 #include "screens/CampaignRules.h"
 #include "screens/CheckpointScene.h"
+#include "screens/KVUtilsPicture.h"
 #include "screens/ScreenLayout.h"
 #include "screens/UIBtnSet.h"
 

@@ -11,8 +11,8 @@
 #include "engine/Scene.h"
 #include "engine/Sequence.h"
 #include "model/KV_MetaArmy.h"
-#include "presentation/CBattleDisplayLayer.h"
-#include "presentation/CBattleLayer.h"
+#include "screens/CBattleDisplayLayer.h"
+#include "screens/CBattleLayer.h"
 
 namespace {
 
