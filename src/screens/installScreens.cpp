@@ -1,11 +1,14 @@
 #include "screens/installScreens.h"
 
+#include "app/AppDelegate.h"
 #include "app/SceneManager.h"
 #include "engine/Director.h"
 #include "net/ListenerController.h"
 #include "platform/ChannelSdk.h"
 #include "platform/DesktopChannelSdk.h"
+#include "presentation/KVUtilsArmature.h"
 #include "screens/GeneralPopWindowLayer.h"
+#include "screens/LoadingScene.h"
 #include "screens/LoginInputLayer.h"
 #include "screens/MainMenuScene.h"
 #include "screens/SettingScene.h"
@@ -13,9 +16,12 @@
 #include "screens/StartGameScene.h"
 
 void installScreens() {
+    AppDelegate::releaseSharedCaches = [] { KVUtils::Armature_Uninstall(); };
     ShieldingLayer::installAsRequestMask();
     SceneManager::getInstance()->registerScreen(en_StartGameScene,
                                                 []() -> engine::Layer* { return StartGameScene::create(); });
+    SceneManager::getInstance()->registerScreen(en_LoadingScene,
+                                                []() -> engine::Layer* { return LoadingScene::create(); });
     SceneManager::getInstance()->registerScreen(en_MainMenuScene,
                                                 []() -> engine::Layer* { return MainMenuScene::create(); });
     SceneManager::getInstance()->registerScreen(en_SettingScene,
