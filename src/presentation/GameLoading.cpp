@@ -1,5 +1,7 @@
 #include "presentation/GameLoading.h"
 
+#include <cstdio>
+
 #include "app/DataPool.h"
 #include "engine/AnimationCache.h"
 #include "engine/ArmatureDataManager.h"
@@ -31,6 +33,7 @@ bool GameLoading::finishLoading(std::string* error) {
     KVUtils::Armature_InstallCache();
     lastError_.clear();
     DataPool::instance().prepareGameData(&lastError_);
+    if (reportOnStderr && !lastError_.empty()) std::fprintf(stderr, "loading: %s\n", lastError_.c_str());
     // The loading's temporaries go now: a command-line run may load and never play a frame.
     engine::AutoreleasePool::instance().drain();
     if (error) *error = lastError_;

@@ -39,6 +39,10 @@ public:
     // The three steps at once, as the headless commands take them.
     static bool loadAll(std::string* error = nullptr);
 
+    // finishLoading says what it could not read on stderr: for the game in a window, where nobody
+    // else would. Otherwise whoever started the game reports lastError.
+    static inline bool reportOnStderr = false;
+
     // What the last finishLoading could not read; empty when it all loaded.
     static const std::string& lastError() { return lastError_; }
 

@@ -32,7 +32,7 @@ bool applyServerUrls(const ServerUrls& urls, std::string* error, std::vector<std
     return true;
 }
 
-bool startGameAtStartScreen(AppDelegate& app, const KvOptions& options, std::string* error) {
+void startGameAtLoadingScreen(AppDelegate& app, const KvOptions& options) {
     if (options.seed) app.setRandomSeed(*options.seed);
     // The screens first: the launch shows the loading screen, which is one of them.
     installScreens();
@@ -40,6 +40,10 @@ bool startGameAtStartScreen(AppDelegate& app, const KvOptions& options, std::str
     // counter is never set back within one run.
     LoadingScene::static_nLoadStep = 1;
     app.applicationDidFinishLaunching();
+}
+
+bool startGameAtStartScreen(AppDelegate& app, const KvOptions& options, std::string* error) {
+    startGameAtLoadingScreen(app, options);
     // The loading screen reads its files on worker threads, so real time must pass; headless frames
     // run until it has handed over to the start screen and the fade has ended.
     engine::Director& director = engine::Director::instance();

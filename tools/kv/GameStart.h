@@ -20,6 +20,9 @@ struct ServerUrls {
 bool applyServerUrls(const ServerUrls& urls, std::string* error,
                      std::vector<std::string>* problems = nullptr);
 
+// Launches the game: the loading screen is shown and starts loading, driven by the frames to come.
+void startGameAtLoadingScreen(AppDelegate& app, const KvOptions& options);
+
 // Launches the game, lets the loading screen load everything and brings it to the start screen;
 // false with the reason when the definitions cannot be read or the loading does not end.
 inline constexpr int LOADING_SECONDS_AT_MOST = 60;
