@@ -13,6 +13,7 @@
 #include "app/KV_TextFactory.h"
 #include "app/SceneManager.h"
 #include "app/Sound.h"
+#include "effects/GameRegistries.h"
 #include "engine/ArmatureDataManager.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
@@ -23,8 +24,8 @@
 #include "engine/UILayer.h"
 #include "engine/sdl/ImageStore.h"
 #include "engine/sdl/OffscreenView.h"
+#include "figures/KVUtilsArmature.h"
 #include "model/KV_GameProgress.h"
-#include "presentation/KVUtilsArmature.h"
 #include "screens/LoadingScene.h"
 #include "screens/MainMenuScene.h"
 #include "screens/SettingScene.h"
@@ -53,6 +54,7 @@ void loadingScreen(benchmark::State& state, bool paced, bool drawn = false) {
         switched = true;
         return engine::UILayer::create();
     });
+    InstallGameRegistries();
     double frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -104,6 +106,7 @@ template <class Screen>
 void buildScreen(benchmark::State& state) {
     useShippedData();
     DataPool& pool = DataPool::instance();
+    InstallGameRegistries();
     pool.prepareGameData();
     pool.loadGameProgress();
     pool.nickName = "Wanderer";

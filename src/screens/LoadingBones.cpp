@@ -4,7 +4,7 @@
 
 #include "engine/ArmatureDataManager.h"
 #include "engine/RefPtr.h"
-#include "presentation/GameLoading.h"
+#include "figures/GameLoading.h"
 #include "screens/LoadingScene.h"
 
 LoadingBones* LoadingBones::create(LoadingScene* scene) {

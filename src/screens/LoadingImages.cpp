@@ -4,7 +4,7 @@
 
 #include "engine/RefPtr.h"
 #include "engine/TextureCache.h"
-#include "presentation/GameLoading.h"
+#include "figures/GameLoading.h"
 #include "screens/LoadingScene.h"
 
 LoadingImages* LoadingImages::create(LoadingScene* scene) {

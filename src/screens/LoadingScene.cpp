@@ -20,7 +20,7 @@
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
-#include "presentation/GameLoading.h"
+#include "figures/GameLoading.h"
 #include "screens/LoadingBones.h"
 #include "screens/LoadingImages.h"
 

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <thread>
 
+#include "../support/GameRegistries.h"
 #include "ScreensFixture.h"
 #include "app/SceneManager.h"
 #include "engine/ArmatureDataManager.h"
@@ -11,7 +12,7 @@
 #include "engine/TextureCache.h"
 #include "engine/TransitionScene.h"
 #include "engine/UILayer.h"
-#include "presentation/KVUtilsArmature.h"
+#include "figures/KVUtilsArmature.h"
 #include "screens/LoadingScene.h"
 
 namespace {
@@ -21,6 +22,7 @@ protected:
     void SetUp() override {
         ScreensTest::SetUp();
         LoadingScene::static_nLoadStep = 1;
+        InstallGameRegistries();  // as the game does before its loading screen
         DataPool::instance().releaseGameData();
         engine::ArmatureDataManager::instance().clear();
         engine::SpriteFrameCache::instance().removeSpriteFrames();
@@ -36,7 +38,7 @@ protected:
         SceneManager::getInstance()->registerScreen(en_LoadingScene, nullptr);
         SceneManager::getInstance()->registerScreen(en_StartGameScene, nullptr);
         KVUtils::Armature_Uninstall();
-        DataPool::instance().prepareGameData();
+        support::prepareGameData();
         ScreensTest::TearDown();
     }
     LoadingScene* screen() {

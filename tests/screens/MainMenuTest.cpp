@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../support/GameRegistries.h"
 #include "ScreensFixture.h"
 #include "app/SceneManager.h"
 #include "engine/Button.h"
@@ -21,7 +22,7 @@ protected:
     void SetUp() override {
         ScreensTest::SetUp();
         DataPool& pool = DataPool::instance();
-        pool.prepareGameData();
+        support::prepareGameData();
         pool.loadGameProgress();
         pool.armyRequested = {};
         SceneManager::getInstance()->registerScreen(

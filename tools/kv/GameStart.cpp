@@ -6,14 +6,16 @@
 
 #include "app/AppDelegate.h"
 #include "app/DataPool.h"
+#include "app/KV_TextFactory.h"
 #include "app/SceneManager.h"
+#include "effects/GameRegistries.h"
 #include "engine/AsyncLoader.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "engine/TransitionScene.h"
+#include "figures/GameLoading.h"
 #include "net/ServerSettings.h"
-#include "presentation/GameLoading.h"
 #include "screens/GeneralPopWindowLayer.h"
 #include "screens/LoadingScene.h"
 #include "screens/installScreens.h"
@@ -35,12 +37,14 @@ bool applyServerUrls(const ServerUrls& urls, std::string* error, std::vector<std
 
 void startGameAtLoadingScreen(AppDelegate& app, const KvOptions& options) {
     if (options.seed) app.setRandomSeed(*options.seed);
-    // The screens first: the launch shows the loading screen, which is one of them.
+    // The registries first, then the screens: the launch shows the loading screen, one of them.
+    InstallGameRegistries();
     installScreens();
     // Each game the tools start loads afresh, as a new process of the game would; the game's own
     // counter is never set back within one run.
     LoadingScene::static_nLoadStep = 1;
     app.applicationDidFinishLaunching();
+    if (options.language) Singleton<KV_TextFactory>::instance().SetLanguage(*options.language);
 }
 
 bool startGameAtStartScreen(AppDelegate& app, const KvOptions& options, std::string* error) {
