@@ -7,6 +7,7 @@
 #include "ScreensFixture.h"
 #include "app/SceneManager.h"
 #include "engine/Button.h"
+#include "engine/Label.h"
 #include "engine/Text.h"
 #include "engine/TextField.h"
 #include "model/KV_MetaArmy.h"
@@ -206,6 +207,14 @@ TEST_F(MainMenuTest, APlayerWithoutANameMustChooseOneAndTheValuesFollowTheDataPo
     ASSERT_TRUE(play("tap Button_Sure"));
     ASSERT_TRUE(waitUntil([&] { return label(menu, "Label_Name") == "Wanderer"; }));
     EXPECT_EQ(seenField("nick_name"), "Wanderer");
+    auto* name = dynamic_cast<engine::Text*>(menu->getWidgetByName("Label_Name"));
+    EXPECT_FLOAT_EQ(name->getFontSize(), MainMenuScene::NAME_FONT_SIZE);
+    // The longest name the window takes still fits before the values.
+    pool.nickName = std::string(32, 'W');
+    menu->createNameCallBack();
+    EXPECT_EQ(name->getString(), pool.nickName);
+    EXPECT_LT(name->getFontSize(), MainMenuScene::NAME_FONT_SIZE);
+    EXPECT_LE(engine::Label::estimateWidth(pool.nickName, name->getFontSize()), MainMenuScene::NAME_WIDTH);
 
     pool.golds = 1234;
     pool.money = 7;
