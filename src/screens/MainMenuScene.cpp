@@ -61,6 +61,8 @@ void showName(engine::UILayer* layer, const std::string& name) {
         size -= 1;
     label->setFontSize(size);
     label->setString(name);
+    // Until a name is chosen there is nothing to show.
+    label->setVisible(!name.empty());
 }
 
 }  // namespace

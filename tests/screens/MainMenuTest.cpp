@@ -203,10 +203,12 @@ TEST_F(MainMenuTest, APlayerWithoutANameMustChooseOneAndTheValuesFollowTheDataPo
     EXPECT_FALSE(menu->getWidgetByName("Button_BuyGold")->isVisible());
 
     step(20);
+    EXPECT_FALSE(menu->getWidgetByName("Label_Name")->isVisible());
     inputs[0]->getTextField()->setString("Wanderer");
     ASSERT_TRUE(play("tap Button_Sure"));
     ASSERT_TRUE(waitUntil([&] { return label(menu, "Label_Name") == "Wanderer"; }));
     EXPECT_EQ(seenField("nick_name"), "Wanderer");
+    EXPECT_TRUE(menu->getWidgetByName("Label_Name")->isVisible());
     auto* name = dynamic_cast<engine::Text*>(menu->getWidgetByName("Label_Name"));
     EXPECT_FLOAT_EQ(name->getFontSize(), MainMenuScene::NAME_FONT_SIZE);
     // The longest name the window takes still fits before the values.
