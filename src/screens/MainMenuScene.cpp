@@ -9,6 +9,7 @@
 #include "app/Sound.h"
 #include "engine/Button.h"
 #include "engine/DelayTime.h"
+#include "engine/Label.h"
 #include "engine/LayoutReader.h"
 #include "engine/RepeatForever.h"
 #include "engine/RotateBy.h"
@@ -50,6 +51,20 @@ void setText(engine::UILayer* layer, const char* name, const std::string& text) 
     if (auto* label = dynamic_cast<engine::Text*>(layer->getWidgetByName(name))) label->setString(text);
 }
 
+// A long nick name is drawn smaller rather than running into the values beside it.
+void showName(engine::UILayer* layer, const std::string& name) {
+    auto* label = dynamic_cast<engine::Text*>(layer->getWidgetByName("Label_Name"));
+    if (!label) return;
+    float size = MainMenuScene::NAME_FONT_SIZE;
+    while (size > MainMenuScene::NAME_FONT_SIZE_AT_LEAST &&
+           engine::Label::estimateWidth(name, size) > MainMenuScene::NAME_WIDTH)
+        size -= 1;
+    label->setFontSize(size);
+    label->setString(name);
+    // Until a name is chosen there is nothing to show.
+    label->setVisible(!name.empty());
+}
+
 }  // namespace
 
 MainMenuScene* MainMenuScene::create() {
@@ -89,7 +104,7 @@ void MainMenuScene::initLayer() {
             [this](engine::Widget* w, engine::TouchEventType t) { onClickToChangeScene(w, t); });
     }
     const DataPool& pool = DataPool::instance();
-    setText(this, "Label_Name", pool.nickName);
+    showName(this, pool.nickName);
     showValues();
     if (pool.nickName.empty()) {
         // A player without a name must choose one: this window has no way out but confirming.
@@ -115,7 +130,7 @@ void MainMenuScene::update(float) {
 }
 
 void MainMenuScene::createNameCallBack() {
-    setText(this, "Label_Name", DataPool::instance().nickName);
+    showName(this, DataPool::instance().nickName);
 }
 
 void MainMenuScene::onClickToChangeScene(engine::Widget* sender, engine::TouchEventType type) {

@@ -25,6 +25,10 @@ public:
     // The button tags: a scene id, or one of the two windows the menu opens itself.
     static constexpr int TAG_GIFT = 13;
     static constexpr int TAG_HELP = 16;
+    // Room for the nick name in the top bar, before the stamina plate.
+    static constexpr float NAME_WIDTH = 330;
+    static constexpr float NAME_FONT_SIZE = 26;
+    static constexpr float NAME_FONT_SIZE_AT_LEAST = 14;
 
     static MainMenuScene* create();
 

@@ -1,7 +1,9 @@
 #include "screens/installScreens.h"
 
+#include "app/AppDelegate.h"
 #include "app/SceneManager.h"
 #include "engine/Director.h"
+#include "figures/KVUtilsArmature.h"
 #include "net/ListenerController.h"
 #include "platform/ChannelSdk.h"
 #include "platform/DesktopChannelSdk.h"
@@ -14,6 +16,7 @@
 #include "screens/FriendScene.h"
 #include "screens/GeneralPopWindowLayer.h"
 #include "screens/GiftPackageScene.h"
+#include "screens/LoadingScene.h"
 #include "screens/LoginInputLayer.h"
 #include "screens/LoseLayer.h"
 #include "screens/MainBranchScene.h"
@@ -37,6 +40,7 @@ engine::Node* makeResultLayer(int result) {
 }  // namespace
 
 void installScreens() {
+    AppDelegate::releaseSharedCaches = [] { KVUtils::Armature_Uninstall(); };
     ShieldingLayer::installAsRequestMask();
     SceneManager::getInstance()->registerScreen(en_StartGameScene,
                                                 []() -> engine::Layer* { return StartGameScene::create(); });
@@ -48,6 +52,8 @@ void installScreens() {
     SceneManager::getInstance()->registerScreen(en_ActiveScene, [] { return ActiveScene::create(); });
     SceneManager::getInstance()->registerScreen(en_GiftPackageScene,
                                                 [] { return GiftPackageScene::create(); });
+    SceneManager::getInstance()->registerScreen(en_LoadingScene,
+                                                []() -> engine::Layer* { return LoadingScene::create(); });
     SceneManager::getInstance()->registerScreen(en_MainMenuScene,
                                                 []() -> engine::Layer* { return MainMenuScene::create(); });
     SceneManager::getInstance()->registerScreen(en_SettingScene,

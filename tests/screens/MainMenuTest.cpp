@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
+#include "../support/GameRegistries.h"
 #include "ScreensFixture.h"
 #include "app/SceneManager.h"
+#include "engine/Button.h"
+#include "engine/Label.h"
 #include "engine/Text.h"
 #include "engine/TextField.h"
 #include "model/KV_MetaArmy.h"
@@ -18,7 +23,7 @@ protected:
     void SetUp() override {
         ScreensTest::SetUp();
         DataPool& pool = DataPool::instance();
-        pool.prepareGameData();
+        support::prepareGameData();
         pool.loadGameProgress();
         pool.armyRequested = {};
         SceneManager::getInstance()->registerScreen(
@@ -86,6 +91,30 @@ TEST_F(MainMenuTest, ButtonsOpenTheirScenesAndTheirWindows) {
     EXPECT_EQ(help[0]->getKind(), HelpAndNoticeLayer::HELP);
     EXPECT_EQ(sceneId(), en_MainMenuScene);
     EXPECT_EQ(confirmationSounds() - sounds, 3);
+}
+
+TEST_F(MainMenuTest, TheHelpButtonWobblesThenRestsFourSeconds) {
+    MainMenuScene* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    engine::Widget* help = menu->getWidgetByName("Button_FirstCharge");
+    ASSERT_NE(help, nullptr);
+    // Two periods of 4 swings of 0.2 s and a rest of 4 s.
+    float most = -100, least = 100;
+    int still = 0, longestStill = 0;
+    for (int frame = 0; frame < 2 * 288; ++frame) {
+        step(1);
+        const float r = help->getRotation();
+        most = std::max(most, r);
+        least = std::min(least, r);
+        still = std::fabs(r) < 1e-3f ? still + 1 : 0;
+        longestStill = std::max(longestStill, still);
+    }
+    EXPECT_NEAR(most, 5, 1e-3);
+    EXPECT_NEAR(least, 0, 1e-3);
+    EXPECT_GE(longestStill, 240);
+    EXPECT_LT(longestStill, 288);
+    EXPECT_TRUE(
+        dynamic_cast<engine::Button*>(menu->getWidgetByName("Button_Setting"))->isPressedActionEnabled());
 }
 
 TEST_F(MainMenuTest, TheEquipmentButtonFetchesTheMissingArmiesAndLeavesEmptyOnesUnfetched) {
@@ -174,10 +203,20 @@ TEST_F(MainMenuTest, APlayerWithoutANameMustChooseOneAndTheValuesFollowTheDataPo
     EXPECT_FALSE(menu->getWidgetByName("Button_BuyGold")->isVisible());
 
     step(20);
+    EXPECT_FALSE(menu->getWidgetByName("Label_Name")->isVisible());
     inputs[0]->getTextField()->setString("Wanderer");
     ASSERT_TRUE(play("tap Button_Sure"));
     ASSERT_TRUE(waitUntil([&] { return label(menu, "Label_Name") == "Wanderer"; }));
     EXPECT_EQ(seenField("nick_name"), "Wanderer");
+    EXPECT_TRUE(menu->getWidgetByName("Label_Name")->isVisible());
+    auto* name = dynamic_cast<engine::Text*>(menu->getWidgetByName("Label_Name"));
+    EXPECT_FLOAT_EQ(name->getFontSize(), MainMenuScene::NAME_FONT_SIZE);
+    // The longest name the window takes still fits before the values.
+    pool.nickName = std::string(32, 'W');
+    menu->createNameCallBack();
+    EXPECT_EQ(name->getString(), pool.nickName);
+    EXPECT_LT(name->getFontSize(), MainMenuScene::NAME_FONT_SIZE);
+    EXPECT_LE(engine::Label::estimateWidth(pool.nickName, name->getFontSize()), MainMenuScene::NAME_WIDTH);
 
     pool.golds = 1234;
     pool.money = 7;
