@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "CampaignState.h"
 #include "app/AppDelegate.h"
 #include "app/DataPool.h"
 #include "app/SceneManager.h"
@@ -75,5 +76,7 @@ nlohmann::json gameState() {
     collectMessages(engine::Director::instance().getRunningScene(), popups);
     return {{"scene", static_cast<int>(SceneManager::getInstance()->getCurrentSceneId())},
             {"login", login},
-            {"popups", popups}};
+            {"popups", popups},
+            {"campaign", campaignState()},
+            {"collection", collectionState()}};
 }
