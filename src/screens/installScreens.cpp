@@ -12,6 +12,8 @@
 #include "screens/LoginInputLayer.h"
 #include "screens/LoseLayer.h"
 #include "screens/MainBranchScene.h"
+#include "screens/MainMenuScene.h"
+#include "screens/SettingScene.h"
 #include "screens/ShieldingLayer.h"
 #include "screens/StartGameScene.h"
 #include "screens/WinLayer.h"
@@ -37,6 +39,10 @@ void installScreens() {
     SceneManager::getInstance()->registerScreen(en_CheckpointScene,
                                                 []() -> engine::Layer* { return CheckpointScene::create(); });
     CBattleLayer::resultLayerMaker = makeResultLayer;
+    SceneManager::getInstance()->registerScreen(en_MainMenuScene,
+                                                []() -> engine::Layer* { return MainMenuScene::create(); });
+    SceneManager::getInstance()->registerScreen(en_SettingScene,
+                                                []() -> engine::Layer* { return SettingScene::create(); });
 
     ListenerController::ScreenHooks hooks;
     hooks.showMessage = [](const std::string& text, bool textIsId) {

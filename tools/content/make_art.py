@@ -1016,6 +1016,7 @@ def outputs(data: Path) -> dict[str, tuple[str, object]]:
     digits = digit_atlas()
     files["GUI/BattleUI_num.png"] = ("png", (digits.rows(), digits.w, digits.h))
     files.update(__import__("art_campaign").outputs(data))  # the campaign and result screens
+    files.update(__import__("art_menu").outputs(data))  # main menu, settings, help window
     return files
 
 
