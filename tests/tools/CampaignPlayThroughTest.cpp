@@ -39,9 +39,14 @@ protected:
         platform::SecretStore::install(std::make_unique<platform::MemorySecretStore>());
         platform::DeviceId::install(
             std::make_unique<platform::DesktopDeviceId>(folder.path() + "/device_id"));
+        // The servers as kv game runs them: a new player gets the starter kit of the data folder.
+        server::ServerConfig config = testServerConfig(folder.path() + "/servers.db");
+        config.workerThreads = 4;
+        config.starterArmyPath = std::string(KV_SOURCE_DIR) + "/data/config/StarterArmy.txt";
+        config.starterCollectionPath = std::string(KV_SOURCE_DIR) + "/data/config/StarterCollection.txt";
+        servers = std::make_unique<server::LocalServers>(config);
         std::string error;
-        servers = startLocalServers(folder.path(), &error);
-        ASSERT_NE(servers, nullptr) << error;
+        ASSERT_TRUE(servers->start(&error)) << error;
         options.dataDir = std::string(KV_SOURCE_DIR) + "/data";
         options.seed = 7;
         // The scripts' pictures land in the test's folder.
