@@ -1,6 +1,10 @@
 #include "engine/TextureCache.h"
 
 #include <cstdio>
+#include <memory>
+
+#include "engine/AsyncLoader.h"
+#include "engine/Director.h"
 
 namespace engine {
 
@@ -18,6 +22,32 @@ Texture2D* TextureCache::addImage(const std::string& name) {
         return nullptr;
     }
     return textures_.emplace(name, texture).first->second.get();
+}
+
+void TextureCache::addImageAsync(const std::string& name, std::function<void(Texture2D*)> done) {
+    if (textures_.count(name)) {
+        Director::instance().getMainThreadQueue().post([this, name, done] {
+            if (done) done(getTextureForKey(name));
+        });
+        return;
+    }
+    const unsigned generation = generation_;
+    AsyncLoader::instance().run([=, this]() -> AsyncLoader::Completion {
+        auto error = std::make_shared<std::string>();
+        auto texture = std::make_shared<RefPtr<Texture2D>>(Texture2D::loadFile(name, error.get()));
+        return [=, this] {
+            Texture2D* result = nullptr;
+            if (auto it = textures_.find(name); it != textures_.end()) {
+                result = it->second.get();
+            } else if (*texture) {
+                if (generation == generation_) result = textures_.emplace(name, *texture).first->second.get();
+            } else if (reported_.insert(name).second) {
+                std::fprintf(stderr, "TextureCache: %s\n", error->c_str());
+            }
+            texture->reset();
+            if (done) done(result);
+        };
+    });
 }
 
 void TextureCache::addTexture(const std::string& name, Texture2D* texture) {
@@ -45,6 +75,7 @@ void TextureCache::removeTexture(Texture2D* texture) {
 void TextureCache::removeAllTextures() {
     textures_.clear();
     reported_.clear();
+    ++generation_;
 }
 
 void TextureCache::removeUnusedTextures() {

@@ -1,14 +1,17 @@
 #include "screens/installScreens.h"
 
+#include "app/AppDelegate.h"
 #include "app/SceneManager.h"
 #include "engine/Director.h"
 #include "net/ListenerController.h"
 #include "platform/ChannelSdk.h"
 #include "platform/DesktopChannelSdk.h"
 #include "presentation/CBattleLayer.h"
+#include "presentation/KVUtilsArmature.h"
 #include "screens/CheckpointScene.h"
 #include "screens/DogfallLayer.h"
 #include "screens/GeneralPopWindowLayer.h"
+#include "screens/LoadingScene.h"
 #include "screens/LoginInputLayer.h"
 #include "screens/LoseLayer.h"
 #include "screens/MainBranchScene.h"
@@ -31,6 +34,7 @@ engine::Node* makeResultLayer(int result) {
 }  // namespace
 
 void installScreens() {
+    AppDelegate::releaseSharedCaches = [] { KVUtils::Armature_Uninstall(); };
     ShieldingLayer::installAsRequestMask();
     SceneManager::getInstance()->registerScreen(en_StartGameScene,
                                                 []() -> engine::Layer* { return StartGameScene::create(); });
@@ -39,6 +43,8 @@ void installScreens() {
     SceneManager::getInstance()->registerScreen(en_CheckpointScene,
                                                 []() -> engine::Layer* { return CheckpointScene::create(); });
     CBattleLayer::resultLayerMaker = makeResultLayer;
+    SceneManager::getInstance()->registerScreen(en_LoadingScene,
+                                                []() -> engine::Layer* { return LoadingScene::create(); });
     SceneManager::getInstance()->registerScreen(en_MainMenuScene,
                                                 []() -> engine::Layer* { return MainMenuScene::create(); });
     SceneManager::getInstance()->registerScreen(en_SettingScene,

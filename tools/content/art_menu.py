@@ -9,6 +9,8 @@ picture by the layout. Sheets:
 - GUI/SettingUI.plist ("SettingUI/..."): the settings panel, slider bar, fill and ball, the two
   buttons, the speaker and note icons, the help window's panel, close button and the two title
   emblems "title_help.png" and "title_notice.png"; GUI/SettingUI_bg.png the screen's background.
+- misc/loading.plist: the loading screen's background, logo and progress bar pieces;
+  misc/particle_rotationFire.plist the ring of fire around the logo, with misc/particle_fire.png.
 """
 
 from __future__ import annotations
@@ -523,4 +525,136 @@ def outputs(data) -> dict[str, tuple[str, object]]:
     files["GUI/MainMenuUI_bg.png"] = ("png", menu_background())
     files["GUI/MainMenuUI_top.png"] = ("png", top_bar())
     files["GUI/SettingUI_bg.png"] = ("png", settings_background())
+    files.update(loading_outputs())
+    return files
+
+
+# The loading screen: misc/loading.plist ("loading_bg.png", the logo, the bar's trough, fill and
+# frame), the fire of misc/particle_rotationFire.plist and its picture misc/particle_fire.png.
+
+LOADING_BAR = (696, 20)
+
+
+def loading_background() -> Picture:
+    w, h = art.BACKGROUND_SIZE
+    p = Picture(w, h)
+    gradient(p, 0, 0, w, 380, (16, 12, 28, 255), (120, 48, 30, 255))
+    for x in range(w):  # far peaks, then the near ridge, both dark against the glow
+        top = 330 + 45 * math.sin(x / 83.0 + 0.7) + 25 * math.sin(x / 29.0)
+        p.rect(x, top, x + 1, h, (34, 22, 30, 255))
+    for x in range(w):
+        top = 430 + 22 * math.sin(x / 131.0 + 2.1) + 9 * math.sin(x / 23.0)
+        p.rect(x, top, x + 1, h, (18, 12, 14, 255))
+    # Banners on the ridge.
+    for k, bx in enumerate(range(90, w, 160)):
+        top = int(430 + 22 * math.sin(bx / 131.0 + 2.1) + 9 * math.sin(bx / 23.0))
+        p.rect(bx, top - 70, bx + 4, top + 2, (18, 12, 14, 255))
+        polygon(p, [(bx + 4, top - 70), (bx + 40, top - 62 + 4 * (k % 2)), (bx + 4, top - 50)], (110, 24, 20, 255))
+    for sx, sy in art.scatter(7, 80):
+        p.put(int(sx * w), int(sy * 200), (255, 240, 220, 255))
+    gradient(p, 0, 560, w, h, (18, 12, 14, 255), (6, 4, 4, 255))
+    return p
+
+
+def loading_logo() -> Picture:
+    w, h = 420, 176
+    p = Picture(w, h)
+    cx = w / 2
+    # A ribbon behind the crest.
+    red = (170, 36, 30, 255)
+    polygon(p, [(14, 92), (cx - 50, 80), (cx - 50, 132), (14, 146), (38, 119)], darker(red, 0.75))
+    polygon(p, [(w - 14, 92), (cx + 50, 80), (cx + 50, 132), (w - 14, 146), (w - 38, 119)], darker(red, 0.75))
+    rounded(p, 52, 78, w - 52, 128, 10, red)
+    p.rect(52, 82, w - 52, 85, GOLD)
+    p.rect(52, 121, w - 52, 124, GOLD)
+    # The crest: a shield over two crossed swords.
+    emblem_swords(p, cx - 88, 0, 176)
+    polygon(p, [(cx - 56, 14), (cx + 56, 14), (cx + 56, 88), (cx, 170), (cx - 56, 88)], DARK)
+    polygon(p, [(cx - 50, 20), (cx + 50, 20), (cx + 50, 85), (cx, 160), (cx - 50, 85)], GOLD)
+    polygon(p, [(cx - 43, 26), (cx + 43, 26), (cx + 43, 82), (cx, 150), (cx - 43, 82)], (40, 60, 120, 255))
+    emblem_castle(p, cx - 29, 46, 58)
+    return p
+
+
+def loading_frames() -> dict[str, Picture]:
+    bw, bh = LOADING_BAR
+    trough = Picture(bw + 8, bh + 8)
+    rounded(trough, 0, 0, bw + 8, bh + 8, (bh + 8) / 2, (10, 6, 6, 230))
+    fill = Picture(bw, bh)
+    for x in range(bw):
+        t = x / (bw - 1)
+        c = mix((200, 60, 20, 255), (255, 200, 70, 255), t)
+        fill.rect(x, 0, x + 1, bh, c)
+    fill.rect(0, 2, bw, 6, (255, 235, 170, 160))
+    border = Picture(bw + 24, bh + 20)
+    rounded(border, 0, 0, bw + 24, bh + 20, (bh + 20) / 2, DARK)
+    rounded(border, 3, 3, bw + 21, bh + 17, (bh + 14) / 2, GOLD)
+    rounded(border, 8, 8, bw + 16, bh + 12, (bh + 4) / 2, CLEAR)
+    return {"loading_bg.png": loading_background(), "loading_logo.png": loading_logo(),
+            "loading_progress_bg.png": trough, "loading_progress_up.png": fill,
+            "loading_progress_border.png": border}
+
+
+def particle_fire() -> Picture:
+    """A soft round glow, white at the heart: the emitter tints it."""
+    s = 64
+    p = Picture(s, s)
+    for y in range(s):
+        for x in range(s):
+            d = math.hypot(x + 0.5 - s / 2, y + 0.5 - s / 2) / (s / 2)
+            if d < 1:
+                a = (1 - d) ** 1.6
+                p.put(x, y, (255, 255, 255, round(255 * a)))
+    return p
+
+
+FIRE = {  # the designer's format: a ring of fire turning around the logo
+    "maxParticles": 240, "duration": -1, "emitterType": 1, "angle": 90, "angleVariance": 180,
+    "particleLifespan": 1.1, "particleLifespanVariance": 0.35,
+    "startParticleSize": 46, "startParticleSizeVariance": 14, "finishParticleSize": 12,
+    "finishParticleSizeVariance": 4, "rotationStart": 0, "rotationStartVariance": 0, "rotationEnd": 0,
+    "rotationEndVariance": 0,
+    "startColorRed": 1.0, "startColorGreen": 0.55, "startColorBlue": 0.15, "startColorAlpha": 0.85,
+    "startColorVarianceRed": 0.0, "startColorVarianceGreen": 0.12, "startColorVarianceBlue": 0.05,
+    "startColorVarianceAlpha": 0.1,
+    "finishColorRed": 0.9, "finishColorGreen": 0.15, "finishColorBlue": 0.02, "finishColorAlpha": 0.0,
+    "finishColorVarianceRed": 0.0, "finishColorVarianceGreen": 0.0, "finishColorVarianceBlue": 0.0,
+    "finishColorVarianceAlpha": 0.0,
+    "sourcePositionx": 0, "sourcePositiony": 0, "sourcePositionVariancex": 0, "sourcePositionVariancey": 0,
+    "maxRadius": 132, "maxRadiusVariance": 10, "minRadius": 108, "minRadiusVariance": 0,
+    "rotatePerSecond": 120, "rotatePerSecondVariance": 20,
+    "gravityx": 0, "gravityy": 0, "speed": 0, "speedVariance": 0, "radialAcceleration": 0,
+    "radialAccelVariance": 0, "tangentialAcceleration": 0, "tangentialAccelVariance": 0,
+    "blendFuncSource": 770, "blendFuncDestination": 1,
+    "textureFileName": "particle_fire.png",
+}
+
+
+def fire_plist() -> bytes:
+    entries = []
+    for key, value in FIRE.items():
+        if isinstance(value, str):
+            entries.append(f"    <key>{key}</key>\n    <string>{value}</string>\n")
+        elif isinstance(value, int):
+            entries.append(f"    <key>{key}</key>\n    <integer>{value}</integer>\n")
+        else:
+            entries.append(f"    <key>{key}</key>\n    <real>{value}</real>\n")
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            "<!-- Generated by tools/content/art_menu.py. Do not edit. -->\n"
+            '<plist version="1.0">\n<dict>\n' + "".join(entries) + "</dict>\n</plist>\n").encode("utf-8")
+
+
+def loading_outputs() -> dict[str, tuple[str, object]]:
+    files: dict[str, tuple[str, object]] = {}
+    # The background is wider than the usual sheet.
+    saved, art.SHEET_WIDTH = art.SHEET_WIDTH, 2048
+    try:
+        sheet, text = art.pack(loading_frames(), "loading.png")
+    finally:
+        art.SHEET_WIDTH = saved
+    files["misc/loading.png"] = ("png", (sheet.rows(), sheet.w, sheet.h))
+    files["misc/loading.plist"] = ("text", text.replace(b"make_art.py", b"art_menu.py"))
+    fire = particle_fire()
+    files["misc/particle_fire.png"] = ("png", (fire.rows(), fire.w, fire.h))
+    files["misc/particle_rotationFire.plist"] = ("text", fire_plist())
     return files

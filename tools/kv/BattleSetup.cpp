@@ -19,7 +19,8 @@
 #include "definitions/ModelCampaignSection.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "presentation/FigureSheets.h"
+#include "presentation/GameLoading.h"
+#include "presentation/KVUtilsArmature.h"
 
 namespace {
 
@@ -80,16 +81,18 @@ SideOutcome sideAtEnd(const RoundManager& round, int team) {
 
 }  // namespace
 
+BattleSetup::~BattleSetup() {
+    KVUtils::Armature_Uninstall();
+}
+
 bool BattleSetup::Load(const BattleOptions& options, std::string* error) {
-    DataPool& pool = Singleton<DataPool>::instance();
+    // The game's own loading path: skeletons, sheets, effect animations, armature pool, definitions.
     std::string loadError;
-    pool.prepareGameData(&loadError);
-    if (!loadError.empty()) {
+    if (!GameLoading::loadAll(&loadError)) {
         *error = loadError;
         return false;
     }
     fast = options.fast;
-    KVUtils::LoadFigureSheets();
 
     std::optional<std::string> playerText;
     if (options.player.empty()) {

@@ -12,6 +12,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "net/HTTPClient.h"
 #include "platform/UserFolders.h"
+#include "presentation/GameLoading.h"
 #include "server/LocalServers.h"
 
 namespace {
@@ -57,10 +58,9 @@ int runGame(const KvOptions& options, const GameArgs& args) {
         return 1;
     }
     AppDelegate app;
-    if (!startGameAtStartScreen(app, options, &error)) {
-        std::cerr << "kv game: " << error << "\n";
-        return 1;
-    }
+    // The player watches the loading screen; a definition file it cannot read is said once.
+    GameLoading::reportOnStderr = true;
+    startGameAtLoadingScreen(app, options);
     window->run();
     HTTPClient::instance()->forgetRequests();
     window.reset();

@@ -1,6 +1,8 @@
 #include "GameStart.h"
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "CampaignState.h"
 #include "app/AppDelegate.h"
@@ -9,9 +11,11 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "engine/TransitionScene.h"
 #include "net/ServerSettings.h"
-#include "presentation/FigureSheets.h"
+#include "presentation/GameLoading.h"
 #include "screens/GeneralPopWindowLayer.h"
+#include "screens/LoadingScene.h"
 #include "screens/installScreens.h"
 
 bool applyServerUrls(const ServerUrls& urls, std::string* error, std::vector<std::string>* problems) {
@@ -29,20 +33,39 @@ bool applyServerUrls(const ServerUrls& urls, std::string* error, std::vector<std
     return true;
 }
 
-bool startGameAtStartScreen(AppDelegate& app, const KvOptions& options, std::string* error) {
+void startGameAtLoadingScreen(AppDelegate& app, const KvOptions& options) {
     if (options.seed) app.setRandomSeed(*options.seed);
-    app.applicationDidFinishLaunching();
+    // The screens first: the launch shows the loading screen, which is one of them.
     installScreens();
-    // What the loading screen does before it hands over to the start screen.
-    std::string loadError;
-    DataPool::instance().prepareGameData(&loadError);
-    if (!loadError.empty()) {
-        if (error) *error = loadError;
+    // Each game the tools start loads afresh, as a new process of the game would; the game's own
+    // counter is never set back within one run.
+    LoadingScene::static_nLoadStep = 1;
+    app.applicationDidFinishLaunching();
+}
+
+bool startGameAtStartScreen(AppDelegate& app, const KvOptions& options, std::string* error) {
+    startGameAtLoadingScreen(app, options);
+    // The loading screen reads its files on worker threads, so real time must pass; headless frames
+    // run until it has handed over to the start screen and the fade has ended.
+    engine::Director& director = engine::Director::instance();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(LOADING_SECONDS_AT_MOST);
+    auto started = [&director] {
+        return SceneManager::getInstance()->getCurrentSceneId() == en_StartGameScene &&
+               !dynamic_cast<engine::TransitionScene*>(director.getRunningScene());
+    };
+    while (!started()) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            if (error) *error = "the loading screen did not finish";
+            return false;
+        }
+        director.stepFrames(1);
+        if (LoadingScene::static_nLoadStep == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    if (!GameLoading::lastError().empty()) {
+        if (error) *error = GameLoading::lastError();
         return false;
     }
-    KVUtils::LoadFigureSheets();  // the start screen's walkers are drawn from one of them
-    SceneManager::getInstance()->changeScene(en_StartGameScene, false, 0, SceneManager::en_FadeBlack);
-    engine::Director::instance().stepFrames(1);
+    director.stepFrames(1);
     return true;
 }
 
