@@ -161,6 +161,23 @@ TEST_F(BattleResultTest, AFirstWinCreditsItemsOrGoldAndRecordsTheStageARepeatWin
     EXPECT_EQ(quantity(2041), sword + 2);
 }
 
+TEST_F(BattleResultTest, AStageTheCampaignLacksEarnsAndRecordsNothing) {
+    DataPool& pool = DataPool::instance();
+    MetaCampaignProgress& p = *pool.gameProgress->GetCampaignProgress();
+    const int chapters = ModelCampaignEnum::CAMPAIGN_INFO->GetChapterCount(true);
+    ASSERT_LT(chapters, MetaCampaignProgress::MAIN_CHAPTER_CAPACITY);
+    standOn(true, chapters + 1, 1);
+    const int sword = quantity(2041);
+    WinLayer* win = shown<WinLayer>("updateStageProcess.php", plist("<key>is_first</key><string>1</string>"));
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(pool.golds, 300);
+    EXPECT_EQ(quantity(2041), sword);
+    EXPECT_EQ(p.mainCleared[chapters], 0);
+    EXPECT_FALSE(visible(win->getPanel(), "Image_GoldFrame"));
+    EXPECT_FALSE(visible(win->getPanel(), "Panel_Get"));
+    EXPECT_TRUE(visible(win->getPanel(), "Button_Close"));
+}
+
 TEST_F(BattleResultTest, ARefusalOrNoAnswerCreditsNothingAndTheScreenStillCloses) {
     DataPool& pool = DataPool::instance();
     MetaCampaignProgress& p = *pool.gameProgress->GetCampaignProgress();

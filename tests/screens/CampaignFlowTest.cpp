@@ -113,6 +113,10 @@ TEST_F(CampaignFlowTest, TheArmyChooserRefusesAnArmyWithoutUnitsAndStaysOpen) {
     step(40);
     CheckpointLineupLayer* lineup = list->getLineupLayer();
     ASSERT_NE(lineup, nullptr);
+    // A touch that leaves the confirm button before it ends gives the button back.
+    ASSERT_TRUE(play("drag Button_Sure 568 600"));
+    EXPECT_FALSE(lineup->isConfirmBusy());
+    EXPECT_EQ(HTTPClient::instance()->requestsInFlight(), 0u);
     // Army 3 of a new player has no unit.
     ASSERT_TRUE(tap("Button_Three"));
     EXPECT_EQ(BattleGlobal::instance().campaignArmyNumber, 3);
