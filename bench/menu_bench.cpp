@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -20,6 +21,8 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/UILayer.h"
+#include "engine/sdl/ImageStore.h"
+#include "engine/sdl/OffscreenView.h"
 #include "model/KV_GameProgress.h"
 #include "presentation/KVUtilsArmature.h"
 #include "screens/LoadingScene.h"
@@ -36,7 +39,11 @@ void useShippedData() {
 }
 
 // paced: frames at the window's 60 a second, as a player sees them; else as fast as they go.
-void loadingScreen(benchmark::State& state, bool paced) {
+// drawn: every frame drawn off-screen as in the window, whose back end also decodes the atlases'
+// pixels on the workers.
+void loadingScreen(benchmark::State& state, bool paced, bool drawn = false) {
+    std::unique_ptr<engine::OffscreenView> view;
+    if (drawn) view = std::make_unique<engine::OffscreenView>();
     useShippedData();
     engine::Director& director = engine::Director::instance();
     bool switched = false;
@@ -56,6 +63,7 @@ void loadingScreen(benchmark::State& state, bool paced) {
         engine::ArmatureDataManager::instance().clear();
         engine::SpriteFrameCache::instance().removeSpriteFrames();
         engine::TextureCache::instance().removeAllTextures();
+        engine::ImageStore::instance().clear();
         LoadingScene::static_nLoadStep = 1;
         switched = false;
         manager->changeScene(en_LoadingScene, false);
@@ -64,6 +72,7 @@ void loadingScreen(benchmark::State& state, bool paced) {
         auto next = std::chrono::steady_clock::now();
         while (!switched) {
             director.stepFrames(1);
+            if (view && director.getRunningScene()) view->draw(*director.getRunningScene());
             if (!paced) continue;
             next += std::chrono::microseconds(16667);
             std::this_thread::sleep_until(next);
@@ -85,6 +94,11 @@ void BM_LoadingScreenPaced(benchmark::State& state) {
     loadingScreen(state, true);
 }
 BENCHMARK(BM_LoadingScreenPaced)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+void BM_LoadingScreenPacedDrawn(benchmark::State& state) {
+    loadingScreen(state, true, true);
+}
+BENCHMARK(BM_LoadingScreenPacedDrawn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 template <class Screen>
 void buildScreen(benchmark::State& state) {

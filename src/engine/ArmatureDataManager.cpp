@@ -72,6 +72,9 @@ void ArmatureDataManager::addArmatureFileInfoAsync(const std::string& imagePath,
                                                    std::function<void(float)> progress) {
     ++asyncAsked_;
     const unsigned generation = generation_;
+    // The caller's report may hold game objects, whose counts only the main thread may touch: the
+    // worker carries it in a shared holder and never copies or destroys it.
+    auto report = std::make_shared<std::function<void(float)>>(std::move(progress));
     // The file is read and parsed on a worker; the skeleton joins the cache on the main thread.
     AsyncLoader::instance().run([=, this]() -> AsyncLoader::Completion {
         auto error = std::make_shared<SaxError>();
@@ -85,7 +88,7 @@ void ArmatureDataManager::addArmatureFileInfoAsync(const std::string& imagePath,
             ++asyncDone_;
             const float share = static_cast<float>(asyncDone_) / static_cast<float>(asyncAsked_);
             if (asyncDone_ == asyncAsked_) asyncDone_ = asyncAsked_ = 0;
-            if (progress) progress(share);
+            if (*report) (*report)(share);
         };
     });
 }

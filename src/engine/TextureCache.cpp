@@ -2,11 +2,29 @@
 
 #include <cstdio>
 #include <memory>
+#include <mutex>
 
 #include "engine/AsyncLoader.h"
 #include "engine/Director.h"
 
 namespace engine {
+
+namespace {
+
+std::mutex decoderMutex;
+TextureCache::BackgroundDecoder backgroundDecoder;
+
+TextureCache::BackgroundDecoder currentDecoder() {
+    std::lock_guard lock(decoderMutex);
+    return backgroundDecoder;
+}
+
+}  // namespace
+
+void TextureCache::setBackgroundDecoder(BackgroundDecoder decoder) {
+    std::lock_guard lock(decoderMutex);
+    backgroundDecoder = std::move(decoder);
+}
 
 TextureCache& TextureCache::instance() {
     static TextureCache cache;
@@ -32,9 +50,15 @@ void TextureCache::addImageAsync(const std::string& name, std::function<void(Tex
         return;
     }
     const unsigned generation = generation_;
+    // The caller's call-back may hold game objects, whose counts only the main thread may touch:
+    // the worker carries it in a shared holder and never copies or destroys it.
+    auto answer = std::make_shared<std::function<void(Texture2D*)>>(std::move(done));
     AsyncLoader::instance().run([=, this]() -> AsyncLoader::Completion {
         auto error = std::make_shared<std::string>();
         auto texture = std::make_shared<RefPtr<Texture2D>>(Texture2D::loadFile(name, error.get()));
+        std::function<void(Texture2D*)> attach;
+        if (*texture)
+            if (BackgroundDecoder decode = currentDecoder()) attach = decode(name);
         return [=, this] {
             Texture2D* result = nullptr;
             if (auto it = textures_.find(name); it != textures_.end()) {
@@ -45,7 +69,8 @@ void TextureCache::addImageAsync(const std::string& name, std::function<void(Tex
                 std::fprintf(stderr, "TextureCache: %s\n", error->c_str());
             }
             texture->reset();
-            if (done) done(result);
+            if (attach && result) attach(result);
+            if (*answer) (*answer)(result);
         };
     });
 }

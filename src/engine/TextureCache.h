@@ -22,6 +22,11 @@ public:
     // The same with the file read on a worker thread: done gets the picture (or null, said once as
     // above) on the main thread in a later frame. A name already cached answers on the next frame.
     void addImageAsync(const std::string& name, std::function<void(Texture2D*)> done);
+    // A drawing back end decodes the pixels of a picture read in the background on the same worker
+    // thread; the step it gives back runs on the main thread with the cached picture. Headless
+    // there is none, and pictures are only ever known by their size.
+    using BackgroundDecoder = std::function<std::function<void(Texture2D*)>(const std::string& name)>;
+    static void setBackgroundDecoder(BackgroundDecoder decoder);
     // Puts a picture made at run time under its name, replacing what the name held.
     void addTexture(const std::string& name, Texture2D* texture);
     Texture2D* getTextureForKey(const std::string& name) const;

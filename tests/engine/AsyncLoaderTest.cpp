@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/ArmatureDataManager.h"
 #include "engine/AsyncLoader.h"
 #include "engine/FileUtils.h"
 #include "engine/TextureCache.h"
@@ -91,6 +92,38 @@ TEST_F(AsyncLoaderTest, PicturesReadInTheBackgroundJoinTheCacheAndFailuresAreSai
     cache.removeAllTextures();
     ASSERT_TRUE(stepUntil([&] { return answered; }));
     EXPECT_FALSE(cache.hasTexture("misc/icons/ALL_ICONS.png"));
+}
+
+// Records the thread of every copy and destruction of itself: a call-back holding game objects
+// must only ever be copied and destroyed on the main thread, whose reference counts are not atomic.
+struct Witness {
+    std::mutex* m;
+    std::vector<std::thread::id>* seen;
+    Witness(std::mutex* m, std::vector<std::thread::id>* seen) : m(m), seen(seen) {}
+    Witness(const Witness& o) : m(o.m), seen(o.seen) { note(); }
+    ~Witness() { note(); }
+    void note() const {
+        std::lock_guard lock(*m);
+        seen->push_back(std::this_thread::get_id());
+    }
+};
+
+TEST_F(AsyncLoaderTest, CallBacksOfBackgroundLoadsStayOnTheMainThread) {
+    std::mutex m;
+    std::vector<std::thread::id> seen;
+    int answers = 0;
+    {
+        Witness w(&m, &seen);
+        engine::TextureCache::instance().addImageAsync("misc/NULL.png",
+                                                       [w, &answers](engine::Texture2D*) { ++answers; });
+        engine::ArmatureDataManager::instance().addArmatureFileInfoAsync(
+            "misc/NULL.png", "misc/NULL.plist", "misc/bones/HERO.xml", [w, &answers](float) { ++answers; });
+    }
+    ASSERT_TRUE(stepUntil([&] { return answers == 2; }));
+    step(2);
+    std::lock_guard lock(m);
+    ASSERT_FALSE(seen.empty());
+    for (std::thread::id id : seen) EXPECT_EQ(id, std::this_thread::get_id());
 }
 
 }  // namespace

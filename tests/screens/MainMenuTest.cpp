@@ -1,8 +1,11 @@
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "ScreensFixture.h"
 #include "app/SceneManager.h"
+#include "engine/Button.h"
 #include "engine/Text.h"
 #include "engine/TextField.h"
 #include "model/KV_MetaArmy.h"
@@ -86,6 +89,30 @@ TEST_F(MainMenuTest, ButtonsOpenTheirScenesAndTheirWindows) {
     EXPECT_EQ(help[0]->getKind(), HelpAndNoticeLayer::HELP);
     EXPECT_EQ(sceneId(), en_MainMenuScene);
     EXPECT_EQ(confirmationSounds() - sounds, 3);
+}
+
+TEST_F(MainMenuTest, TheHelpButtonWobblesThenRestsFourSeconds) {
+    MainMenuScene* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    engine::Widget* help = menu->getWidgetByName("Button_FirstCharge");
+    ASSERT_NE(help, nullptr);
+    // Two periods of 4 swings of 0.2 s and a rest of 4 s.
+    float most = -100, least = 100;
+    int still = 0, longestStill = 0;
+    for (int frame = 0; frame < 2 * 288; ++frame) {
+        step(1);
+        const float r = help->getRotation();
+        most = std::max(most, r);
+        least = std::min(least, r);
+        still = std::fabs(r) < 1e-3f ? still + 1 : 0;
+        longestStill = std::max(longestStill, still);
+    }
+    EXPECT_NEAR(most, 5, 1e-3);
+    EXPECT_NEAR(least, 0, 1e-3);
+    EXPECT_GE(longestStill, 240);
+    EXPECT_LT(longestStill, 288);
+    EXPECT_TRUE(
+        dynamic_cast<engine::Button*>(menu->getWidgetByName("Button_Setting"))->isPressedActionEnabled());
 }
 
 TEST_F(MainMenuTest, TheEquipmentButtonFetchesTheMissingArmiesAndLeavesEmptyOnesUnfetched) {

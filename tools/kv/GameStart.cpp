@@ -8,6 +8,7 @@
 #include "app/AppDelegate.h"
 #include "app/DataPool.h"
 #include "app/SceneManager.h"
+#include "engine/AsyncLoader.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
@@ -49,13 +50,19 @@ bool startGameAtStartScreen(AppDelegate& app, const KvOptions& options, std::str
     // run until it has handed over to the start screen and the fade has ended.
     engine::Director& director = engine::Director::instance();
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(LOADING_SECONDS_AT_MOST);
+    // Handed over: the loading screen is gone and no fade is running (the start screen, or a
+    // screen it moved on to by itself).
     auto started = [&director] {
-        return SceneManager::getInstance()->getCurrentSceneId() == en_StartGameScene &&
+        return SceneManager::getInstance()->getCurrentSceneId() != en_LoadingScene &&
                !dynamic_cast<engine::TransitionScene*>(director.getRunningScene());
     };
     while (!started()) {
         if (std::chrono::steady_clock::now() > giveUp) {
-            if (error) *error = "the loading screen did not finish";
+            if (error)
+                *error = "the loading screen did not finish (step " +
+                         std::to_string(LoadingScene::static_nLoadStep) + ", scene " +
+                         std::to_string(SceneManager::getInstance()->getCurrentSceneId()) + ", " +
+                         std::to_string(engine::AsyncLoader::instance().jobsInFlight()) + " loads in flight)";
             return false;
         }
         director.stepFrames(1);

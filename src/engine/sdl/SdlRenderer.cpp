@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlRenderer.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -121,9 +122,16 @@ bool drawable(const SpriteFrame& frame) {
 SdlRenderer::SdlRenderer(Canvas& canvas, Size designSize)
     : canvas_(canvas),
       design_(designSize),
-      view_(screenViewport(designSize, canvas.width(), canvas.height())) {}
+      view_(screenViewport(designSize, canvas.width(), canvas.height())) {
+    // Pictures the loading screen reads in the background are decoded there too, so the first
+    // frame that shows them does not stall; the decoder is made ready here, on the main thread.
+    IMG_Init(IMG_INIT_PNG);
+    TextureCache::setBackgroundDecoder(&ImageStore::decodeInBackground);
+}
 
-SdlRenderer::~SdlRenderer() = default;
+SdlRenderer::~SdlRenderer() {
+    TextureCache::setBackgroundDecoder(nullptr);
+}
 
 AffineTransform SdlRenderer::screenViewport(Size design, int w, int h) {
     const float sx = design.width > 0 ? float(w) / design.width : 1.0f;
