@@ -143,6 +143,19 @@ struct KV_TextIds {
         "ID_ACTIVE_NANDU_4",
         "ID_ACTIVE_NANDU_5",
         "ID_ACTIVE_NANDU_6",
+        // the campaign screens: line choice, stage list, army chooser, battle results
+        "ID_CAMPAIGN_MAIN_LINE",
+        "ID_CAMPAIGN_MAIN_INFO",
+        "ID_CAMPAIGN_BRANCH_LINE",
+        "ID_CAMPAIGN_BRANCH_INFO",
+        "ID_CAMPAIGN_CLEARED",
+        "ID_CAMPAIGN_FIRST_REWARD",
+        "ID_LINEUP_TITLE",
+        "ID_RESULT_VICTORY",
+        "ID_RESULT_DEFEAT",
+        "ID_RESULT_DRAW",
+        "ID_RESULT_GOLD",
+        "ID_RESULT_ITEMS",
         // main menu, settings, help and notice window
         "ID_MENU_CAMPAIGN",
         "ID_MENU_ARENA",
@@ -162,19 +175,6 @@ struct KV_TextIds {
         "ID_SETTING_HELP",
         "ID_HELP_TITLE",
         "ID_NOTICE_TITLE",
-        // the campaign screens: line choice, stage list, army chooser, battle results
-        "ID_CAMPAIGN_MAIN_LINE",
-        "ID_CAMPAIGN_MAIN_INFO",
-        "ID_CAMPAIGN_BRANCH_LINE",
-        "ID_CAMPAIGN_BRANCH_INFO",
-        "ID_CAMPAIGN_CLEARED",
-        "ID_CAMPAIGN_FIRST_REWARD",
-        "ID_LINEUP_TITLE",
-        "ID_RESULT_VICTORY",
-        "ID_RESULT_DEFEAT",
-        "ID_RESULT_DRAW",
-        "ID_RESULT_GOLD",
-        "ID_RESULT_ITEMS",
     };
 
     // Numbered tips: the count id and the prefix of the tips 1 .. count.

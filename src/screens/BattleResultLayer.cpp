@@ -31,7 +31,11 @@ bool BattleResultLayer::initWith(const Kind& kind) {
             close->addTouchEventListener(
                 [this](engine::Widget* w, engine::TouchEventType t) { onClickCloseCallBack(w, t); });
     }
-    if (panel) panel->setPosition(win.width * 0.5f, win.height * 1.5f);
+    // Above the window, and hidden, until the server has answered.
+    if (panel) {
+        panel->setPosition(win.width * 0.5f, win.height * 1.5f);
+        panel->setVisible(false);
+    }
     changeBackgroundMusic("MUSIC_MAIN_VIEW");
     stopAllSounds();
     playSound(kind.sound);
@@ -75,6 +79,7 @@ void BattleResultLayer::onEnter() {
 void BattleResultLayer::layerAnimation() {
     if (!panel) return;
     const engine::Size win = engine::Director::instance().getWinSize();
+    panel->setVisible(true);
     panel->runAction(engine::EaseBackInOut::create(
         engine::MoveTo::create(DROP_SECONDS, {win.width * 0.5f, win.height * 0.5f})));
 }

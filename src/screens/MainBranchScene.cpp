@@ -43,6 +43,9 @@ bool MainBranchScene::init() {
         for (const auto& [widget, id] : texts) ScreenLayout::setTextOf(root, widget, id);
     }
     if ((topBar = PublicTopLayer::create(this))) addChild(topBar, 2);
+    // Off to both sides, and hidden, until the server's progress is in.
+    for (engine::Widget* panel : {leftPanel, rightPanel})
+        if (panel) panel->setVisible(false);
     if (leftPanel) leftPanel->setPosition(0, win.height / 2);
     if (rightPanel) rightPanel->setPosition(win.width, win.height / 2);
     return true;
@@ -92,9 +95,11 @@ void MainBranchScene::layerAnimation(bool show) {
     fillPanel(rightPanel, TAG_BRANCH, false);
     const engine::Size win = engine::Director::instance().getWinSize();
     const engine::Vec2 centre(win.width / 2, win.height / 2);
-    for (engine::Widget* panel : {leftPanel, rightPanel})
-        if (panel)
-            panel->runAction(engine::EaseBackInOut::create(engine::MoveTo::create(SLIDE_SECONDS, centre)));
+    for (engine::Widget* panel : {leftPanel, rightPanel}) {
+        if (!panel) continue;
+        panel->setVisible(true);
+        panel->runAction(engine::EaseBackInOut::create(engine::MoveTo::create(SLIDE_SECONDS, centre)));
+    }
     if (topBar) topBar->layerAnimation(true, true);
 }
 

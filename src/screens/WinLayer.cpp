@@ -54,7 +54,8 @@ bool WinLayer::init() {
 void WinLayer::onStageAnswer(const engine::PlistValue& answer) {
     isRepeatWin = _ToInt(answer.textOf("is_first")) == 0 && answer.textOf("is_first") != "true";
     KV_GameProgress* game = DataPool::instance().gameProgress.get();
-    if (isRepeatWin || !game) return;
+    // A stage the campaign does not have is recorded nowhere.
+    if (isRepeatWin || !game || !FoughtSection()) return;
     MetaCampaignProgress& p = *game->GetCampaignProgress();
     const int chapter = CampaignRules::CurrentChapter(p);
     const int stage = CampaignRules::CurrentStage(p);

@@ -349,9 +349,9 @@ def ui_frames() -> dict[str, Picture]:
 def digit_atlas() -> Picture:
     p = Picture(GLYPH_W * len(DIGITS), GLYPH_H)
     for i, ch in enumerate(DIGITS):
-        # A dark shadow one texel down and right, the glyph in ivory over it.
-        glyph(p, ch, i * GLYPH_W + 2 + 3, 2 + 3, 3, WOOD_DARK)
-        glyph(p, ch, i * GLYPH_W + 2, 2, 3, (255, 244, 214, 255))
+        # A dark shadow two texels down and right, the glyph in ivory over it, both inside the cell.
+        glyph(p, ch, i * GLYPH_W + 1 + 2, 3 + 2, 3, WOOD_DARK)
+        glyph(p, ch, i * GLYPH_W + 1, 3, 3, (255, 244, 214, 255))
     return p
 
 

@@ -253,7 +253,6 @@ TEXTS = [
      "The order could not be created. No payment was made; please try again later.",
      "订单创建失败，未产生任何扣款，请稍后再试。",
      "訂單建立失敗，未產生任何扣款，請稍後再試。"),
-
     # Captions of the arena, line-up, friend, mail, shop, recharge, gift and event screens
     ("ID_ARENA_TITLE", "Arena", "竞技场", "競技場"),
     ("ID_ARENA_LEVEL", "Arena level", "竞技等级", "競技等級"),
@@ -298,25 +297,7 @@ TEXTS = [
     ("ID_ACTIVE_NANDU_4", "Captain", "队长", "隊長"),
     ("ID_ACTIVE_NANDU_5", "Warlord", "军阀", "軍閥"),
     ("ID_ACTIVE_NANDU_6", "Legend", "传奇", "傳奇"),
-    # Main menu, settings, help and notice window
-    ("ID_MENU_CAMPAIGN", "Campaign", "战役", "戰役"),
-    ("ID_MENU_ARENA", "Arena", "竞技场", "競技場"),
-    ("ID_MENU_ARMY", "Armies", "军团", "軍團"),
-    ("ID_MENU_EQUIPMENT", "Equipment", "装备", "裝備"),
-    ("ID_MENU_SHOP", "Shop", "商店", "商店"),
-    ("ID_MENU_FRIEND", "Friends", "好友", "好友"),
-    ("ID_MENU_EMAIL", "Mail", "邮件", "郵件"),
-    ("ID_MENU_ACTIVE", "Events", "活动", "活動"),
-    ("ID_MENU_GIFT", "Gift code", "礼包码", "禮包碼"),
-    ("ID_MENU_SETTING", "Settings", "设置", "設定"),
-    ("ID_MENU_HELP", "Help", "帮助", "幫助"),
-    ("ID_SETTING_TITLE", "Settings", "游戏设置", "遊戲設定"),
-    ("ID_SETTING_MUSIC", "Music", "音乐", "音樂"),
-    ("ID_SETTING_SOUND", "Sound effects", "音效", "音效"),
-    ("ID_SETTING_EXCHANGE", "Redeem a gift code", "兑换礼包码", "兌換禮包碼"),
-    ("ID_SETTING_HELP", "How to play", "游戏说明", "遊戲說明"),
-    ("ID_HELP_TITLE", "Help", "帮助", "幫助"),
-    ("ID_NOTICE_TITLE", "Notice", "公告", "公告"),
+
     # Campaign screens: line choice, stage list, army chooser, battle results
     ("ID_CAMPAIGN_MAIN_LINE", "Main Campaign", "主线战役", "主線戰役"),
     ("ID_CAMPAIGN_MAIN_INFO",
@@ -337,6 +318,25 @@ TEXTS = [
     ("ID_RESULT_DRAW", "Draw", "平局", "平局"),
     ("ID_RESULT_GOLD", "Gold earned", "获得金币", "獲得金幣"),
     ("ID_RESULT_ITEMS", "Spoils of war", "战利品", "戰利品"),
+    # Main menu, settings, help and notice window
+    ("ID_MENU_CAMPAIGN", "Campaign", "战役", "戰役"),
+    ("ID_MENU_ARENA", "Arena", "竞技场", "競技場"),
+    ("ID_MENU_ARMY", "Armies", "军团", "軍團"),
+    ("ID_MENU_EQUIPMENT", "Equipment", "装备", "裝備"),
+    ("ID_MENU_SHOP", "Shop", "商店", "商店"),
+    ("ID_MENU_FRIEND", "Friends", "好友", "好友"),
+    ("ID_MENU_EMAIL", "Mail", "邮件", "郵件"),
+    ("ID_MENU_ACTIVE", "Events", "活动", "活動"),
+    ("ID_MENU_GIFT", "Gift code", "礼包码", "禮包碼"),
+    ("ID_MENU_SETTING", "Settings", "设置", "設定"),
+    ("ID_MENU_HELP", "Help", "帮助", "幫助"),
+    ("ID_SETTING_TITLE", "Settings", "游戏设置", "遊戲設定"),
+    ("ID_SETTING_MUSIC", "Music", "音乐", "音樂"),
+    ("ID_SETTING_SOUND", "Sound effects", "音效", "音效"),
+    ("ID_SETTING_EXCHANGE", "Redeem a gift code", "兑换礼包码", "兌換禮包碼"),
+    ("ID_SETTING_HELP", "How to play", "游戏说明", "遊戲說明"),
+    ("ID_HELP_TITLE", "Help", "帮助", "幫助"),
+    ("ID_NOTICE_TITLE", "Notice", "公告", "公告"),
 ]
 
 HELP_INFO = (
@@ -518,12 +518,6 @@ def write_all(out_dir, quiet=False):
 
 def main():
     committed = os.path.join(HERE, "..", "..", "data", "config")
-    if any(arg in ("-h", "--help") for arg in sys.argv[1:]):
-        print(__doc__.strip())
-        return
-    options = [arg for arg in sys.argv[1:] if arg.startswith("-") and arg != "--check"]
-    if options or len(sys.argv) > 2:
-        sys.exit("texts.py: unknown arguments %s (see texts.py --help)" % " ".join(sys.argv[1:]))
     if sys.argv[1:] == ["--check"]:
         with tempfile.TemporaryDirectory() as scratch:
             write_all(scratch, quiet=True)

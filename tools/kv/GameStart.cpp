@@ -4,6 +4,7 @@
 #include <functional>
 #include <thread>
 
+#include "CampaignState.h"
 #include "app/AppDelegate.h"
 #include "app/DataPool.h"
 #include "app/KV_TextFactory.h"
@@ -109,5 +110,7 @@ nlohmann::json gameState() {
     collectMessages(engine::Director::instance().getRunningScene(), popups);
     return {{"scene", static_cast<int>(SceneManager::getInstance()->getCurrentSceneId())},
             {"login", login},
-            {"popups", popups}};
+            {"popups", popups},
+            {"campaign", campaignState()},
+            {"collection", collectionState()}};
 }
