@@ -5,6 +5,7 @@
 #include <set>
 
 #include "server/Answers.h"
+#include "server/ArenaScripts.h"
 #include "server/ArmyStore.h"
 #include "server/PlayerStore.h"
 #include "server/TaggedText.h"
@@ -80,10 +81,7 @@ engine::PlistValue ArmyScripts::getOthersArmyInfo(const ScriptRequest& r) {
     std::optional<int> army = armyOf(r);
     if (!other || !army) return Answers::error(Answers::kMalformed);
     auto lock = ctx_.db.lock();
-    // Only the armies of a friend, or of the arena opponent just matched, are shown to a player.
-    Statement opponentQ = ctx_.db.prepare("SELECT 1 FROM players WHERE user_id = ?1 AND last_opponent = ?2");
-    opponentQ.bind(1, r.userId).bind(2, *other);
-    if (!PlayerStore::areFriends(ctx_.db, r.userId, *other) && !opponentQ.step())
+    if (!ArenaScripts::maySeeArmy(ctx_.db, r.userId, *other, *army))
         return Answers::error("You can only see the armies of your friends.");
     engine::PlistValue d = Answers::empty();
     Answers::put(d, "army_info", ArmyStore::encode(ctx_.db, ctx_.equipment, *other, *army));

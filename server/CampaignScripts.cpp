@@ -24,9 +24,6 @@ void CampaignScripts::addTo(ScriptTable& table) {
     table.add("requestStageFight.php", true, [this](const ScriptRequest& r) { return requestStageFight(r); });
     table.add("updateStageProcess.php", true,
               [this](const ScriptRequest& r) { return updateStageProcess(r); });
-    table.add("getPvpInfo.php", true, [this](const ScriptRequest& r) { return getPvpInfo(r); });
-    table.add("matchingPvp.php", true, [this](const ScriptRequest& r) { return matchingPvp(r); });
-    table.add("reportPvpResult.php", true, [this](const ScriptRequest& r) { return reportPvpResult(r); });
 }
 
 int CampaignScripts::cleared(int userId, int actId) {
@@ -66,9 +63,10 @@ engine::PlistValue CampaignScripts::requestStageFight(const ScriptRequest& r) {
     if (!act || !process) return Answers::error(Answers::kMalformed);
     if (!stageExists(ctx_.campaign, *act, *process)) return Answers::error("There is no such stage.");
     auto lock = ctx_.db.lock();
-    if (*process > cleared(r.userId, *act) + 1) return Answers::error("This stage is not open yet.");
     Transaction t(ctx_.db);
     if (!t.active()) return Answers::error(Answers::kStorage);
+    // Stages are fought in order: the next one after those cleared, or one cleared already.
+    if (*process > cleared(r.userId, *act) + 1) return Answers::error("This stage is not open yet.");
     if (!PlayerStore::spendStamina(ctx_, r.userId, ctx_.config.stageFightStamina, r.now))
         return Answers::error("Not enough stamina.");
     Statement q = ctx_.db.prepare(
@@ -132,93 +130,14 @@ engine::PlistValue CampaignScripts::updateStageProcess(const ScriptRequest& r) {
                     ok = ok && PlayerStore::addItems(ctx_.db, r.userId, id, quantity);
         }
         if (!ok) return Answers::error(Answers::kStorage);
-    } else if (stage->repeatGold > 0 && !PlayerStore::addGolds(ctx_.db, r.userId, stage->repeatGold)) {
+    } else if (*result == kVictory && stage->repeatGold > 0 &&
+               !PlayerStore::addGolds(ctx_.db, r.userId, stage->repeatGold)) {
+        // Only a won fight pays: a defeat or a draw can be reported without fighting at all.
         return Answers::error(Answers::kStorage);
     }
     if (!t.commit()) return Answers::error(Answers::kStorage);
     if (*result == kVictory) Answers::put(d, "is_first", first ? 1 : 0);
     return d;
-}
-
-engine::PlistValue CampaignScripts::getPvpInfo(const ScriptRequest& r) {
-    auto lock = ctx_.db.lock();
-    Statement q = ctx_.db.prepare(
-        "SELECT arena_level, wins, losses, draws, arena_result FROM players WHERE user_id = ?1");
-    q.bind(1, r.userId);
-    if (!q.step()) return Answers::error(Answers::kNotLoggedIn);
-    engine::PlistValue d = Answers::empty();
-    Answers::put(d, "arena_level", q.integer(0));
-    Answers::put(d, "total_wins", q.integer(1));
-    Answers::put(d, "total_faileds", q.integer(2));
-    Answers::put(d, "total_draps", q.integer(3));
-    Answers::put(d, "arena_result", q.integer(4));
-    return d;
-}
-
-engine::PlistValue CampaignScripts::matchingPvp(const ScriptRequest& r) {
-    auto lock = ctx_.db.lock();
-    // The nearest level among the players whose arena army has a unit placed.
-    Statement q = ctx_.db.prepare(
-        "SELECT p.user_id, p.nick_name, p.arena_level FROM players p, players me WHERE me.user_id = ?1 AND "
-        "p.user_id <> ?1 AND EXISTS (SELECT 1 FROM placements x WHERE x.user_id = p.user_id AND x.army_id = "
-        "?2) "
-        "ORDER BY ABS(p.arena_level - me.arena_level), RANDOM() LIMIT 1");
-    q.bind(1, r.userId).bind(2, ArmyStore::kArmyCount);
-    if (!q.step()) return Answers::error("No opponent is free. Please try again later.");
-    int opponent = static_cast<int>(q.integer(0));
-    std::string nick = q.text(1);
-    std::int64_t level = q.integer(2);
-    Statement remember = ctx_.db.prepare("UPDATE players SET last_opponent = ?2 WHERE user_id = ?1");
-    if (!remember.bind(1, r.userId).bind(2, opponent).run()) return Answers::error(Answers::kStorage);
-    engine::PlistValue d = Answers::empty();
-    Answers::put(d, "nick_name", PlayerStore::shownName(nick, opponent));
-    Answers::put(d, "arena_level", level);
-    Answers::put(d, "armyInfo", ArmyStore::encode(ctx_.db, ctx_.equipment, opponent, ArmyStore::kArmyCount));
-    Answers::put(d, "player_id", opponent);
-    return d;
-}
-
-engine::PlistValue CampaignScripts::reportPvpResult(const ScriptRequest& r) {
-    std::optional<std::int32_t> enemy = r.form.integer("enemy_id");
-    std::optional<std::int32_t> result = r.form.integer("fight_result");
-    std::optional<std::int32_t> type = r.form.integer("fight_type");
-    if (!enemy || !result || !type) return Answers::error(Answers::kMalformed);
-    if (*result < kVictory || *result > kDraw || (*type != 1 && *type != 2))
-        return Answers::error("There is no such fight result.");
-    auto lock = ctx_.db.lock();
-    if (*type == 2) {
-        // A friend fight is for fun: it must be a friend, and it changes no record.
-        if (!PlayerStore::areFriends(ctx_.db, r.userId, *enemy))
-            return Answers::error("This player is not your friend.");
-        return Answers::empty();
-    }
-    Statement q =
-        ctx_.db.prepare("SELECT arena_level, arena_result, last_opponent FROM players WHERE user_id = ?1");
-    q.bind(1, r.userId);
-    if (!q.step()) return Answers::error(Answers::kNotLoggedIn);
-    std::int64_t level = q.integer(0), bar = q.integer(1), opponent = q.integer(2);
-    if (opponent != *enemy || opponent < 1)
-        return Answers::error("This arena match was not made, or is reported already.");
-    const char* column = "draws";
-    if (*result == kVictory) {
-        column = "wins";
-        bar = bar < 0 ? 1 : bar + 1;
-    } else if (*result == kDefeat) {
-        column = "losses";
-        bar = bar > 0 ? -1 : bar - 1;
-    }
-    if (bar >= kArenaBar) {
-        ++level;
-        bar = 0;
-    } else if (bar <= -kArenaBar) {
-        level = std::max<std::int64_t>(1, level - 1);
-        bar = 0;
-    }
-    std::string sql = std::string("UPDATE players SET ") + column + " = " + column +
-                      " + 1, arena_level = ?2, arena_result = ?3, last_opponent = -1 WHERE user_id = ?1";
-    Statement up = ctx_.db.prepare(sql);
-    if (!up.bind(1, r.userId).bind(2, level).bind(3, bar).run()) return Answers::error(Answers::kStorage);
-    return Answers::empty();
 }
 
 }  // namespace server

@@ -44,6 +44,10 @@ struct ServerConfig {
     // A granted campaign fight must be reported within this time.
     std::int64_t fightRecordSeconds = 2 * 3600;
 
+    // Seed of the card-pack draws; 0 draws from the system's random source. A fixed seed gives
+    // the same pieces for the same purchases in the same order (tests).
+    std::uint64_t shopSeed = 0;
+
     // The payment channel's notifications must carry this secret; empty: refused.
     std::string paymentSecret;
 
@@ -51,10 +55,11 @@ struct ServerConfig {
     int startGolds = 2000;
     int startMoney = 100;
 
-    // Stamina: points, seconds per point restored, points a campaign fight costs.
+    // Stamina: points, seconds per point restored, points a campaign fight costs. The cost is what
+    // keeps a player from asking for fights faster than he can fight them.
     int maxStamina = 100;
     int staminaRestoreSeconds = 300;
-    int stageFightStamina = 0;
+    int stageFightStamina = 6;
 
     // Wall-clock seconds; tests replace it to let tokens and grants expire.
     std::function<std::int64_t()> clock;

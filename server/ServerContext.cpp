@@ -62,6 +62,7 @@ bool ServerContext::open(std::string* error) {
     engine::PlistValue definitions = engine::PlistReader::parse(text, &why, config.definitionsPath);
     equipment.load(definitions);
     campaign.load(definitions);
+    ladder.load(definitions);
     if (equipment.size() == 0) {
         if (error) *error = "no equipment in " + config.definitionsPath + (why.empty() ? "" : ": " + why);
         return false;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "server/ArenaLadder.h"
 #include "server/CampaignCatalog.h"
 #include "server/Database.h"
 #include "server/EquipmentCatalog.h"
@@ -33,6 +34,7 @@ public:
     StarterKit starter;
     ShopCatalog shop;
     GiftCodes giftCodes;
+    ArenaLadder ladder;
 };
 
 }  // namespace server

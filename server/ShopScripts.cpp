@@ -2,13 +2,32 @@
 
 #include <sodium.h>
 
-#include <map>
-
 #include "server/Answers.h"
 #include "server/PlayerStore.h"
 #include "server/Transaction.h"
 
 namespace server {
+
+ShopScripts::ShopScripts(ServerContext& ctx) : ctx_(ctx) {
+    std::uint64_t seed = ctx.config.shopSeed;
+    if (seed == 0) randombytes_buf(&seed, sizeof seed);
+    random_.seed(seed);
+}
+
+std::map<int, int> ShopScripts::draw(const ShopOffer& offer) {
+    std::map<int, int> cards;
+    if (!offer.pack) {
+        cards[offer.cardId] = offer.count;
+        return cards;
+    }
+    std::lock_guard<std::mutex> hold(randomMutex_);
+    for (int rarity = 0; rarity < 4; ++rarity) {
+        std::vector<int> pool = ctx_.equipment.idsOfRarity(rarity + 1);
+        for (int k = 0; k < offer.rarityCounts[rarity] && !pool.empty(); ++k)
+            ++cards[pool[random_() % pool.size()]];
+    }
+    return cards;
+}
 
 void ShopScripts::addTo(ScriptTable& table) {
     table.add("packageList.php", true, [this](const ScriptRequest& r) { return packageList(r); });
@@ -47,16 +66,7 @@ engine::PlistValue ShopScripts::buyCard(const ScriptRequest& r) {
     const ShopOffer* offer = ctx_.shop.find(*id);
     if (!offer) return Answers::error("This offer is not in the shop.");
 
-    std::map<int, int> cards;  // definition id -> pieces
-    if (offer->pack) {
-        for (int r2 = 0; r2 < 4; ++r2) {
-            std::vector<int> pool = ctx_.equipment.idsOfRarity(r2 + 1);
-            for (int k = 0; k < offer->rarityCounts[r2] && !pool.empty(); ++k)
-                ++cards[pool[randombytes_uniform(static_cast<std::uint32_t>(pool.size()))]];
-        }
-    } else {
-        cards[offer->cardId] = offer->count;
-    }
+    std::map<int, int> cards = draw(*offer);
 
     auto lock = ctx_.db.lock();
     Transaction t(ctx_.db);

@@ -8,6 +8,12 @@ namespace server {
 
 namespace {
 
+int count(Database& db, const char* sql, int userId) {
+    Statement q = db.prepare(sql);
+    q.bind(1, userId);
+    return q.step() ? static_cast<int>(q.integer(0)) : 0;
+}
+
 int friendCount(Database& db, int userId) {
     Statement q = db.prepare("SELECT COUNT(*) FROM friends WHERE user_id = ?1");
     q.bind(1, userId);
@@ -38,6 +44,7 @@ void SocialScripts::addTo(ScriptTable& table) {
               [this](const ScriptRequest& r) { return agreeFriendRequest(r); });
     table.add("deleteFriend.php", true, [this](const ScriptRequest& r) { return deleteFriend(r); });
     table.add("mailList.php", true, [this](const ScriptRequest& r) { return mailList(r); });
+    arena_.addTo(table);
 }
 
 engine::PlistValue SocialScripts::friendList(const ScriptRequest& r) {
@@ -72,6 +79,18 @@ engine::PlistValue SocialScripts::appendFriend(const ScriptRequest& r) {
     if (*other == r.userId) return Answers::error("You cannot invite yourself.");
     if (PlayerStore::areFriends(ctx_.db, r.userId, *other)) return Answers::error("You are friends already.");
     if (friendCount(ctx_.db, r.userId) >= kMaxFriends) return Answers::error("Your friend list is full.");
+    Statement mirror = ctx_.db.prepare("SELECT 1 FROM friend_requests WHERE from_id = ?1 AND to_id = ?2");
+    mirror.bind(1, *other).bind(2, r.userId);
+    if (mirror.step()) return Answers::error("This player has invited you already: accept the invitation.");
+    Statement already = ctx_.db.prepare("SELECT 1 FROM friend_requests WHERE from_id = ?1 AND to_id = ?2");
+    already.bind(1, r.userId).bind(2, *other);
+    if (already.step()) return Answers::error("Your invitation is waiting for an answer already.");
+    if (count(ctx_.db, "SELECT COUNT(*) FROM friend_requests WHERE from_id = ?1", r.userId) >=
+        kMaxPendingSent)
+        return Answers::error("Too many of your invitations are waiting for an answer.");
+    if (count(ctx_.db, "SELECT COUNT(*) FROM friend_requests WHERE to_id = ?1", *other) >=
+        kMaxPendingReceived)
+        return Answers::error("This player has too many invitations waiting. Please try again later.");
     Statement q = ctx_.db.prepare(
         "INSERT INTO friend_requests(from_id, to_id, sent_at) VALUES(?1, ?2, ?3) ON CONFLICT DO NOTHING");
     if (!q.bind(1, r.userId).bind(2, *other).bind(3, r.now).run()) return Answers::error(Answers::kStorage);
@@ -91,6 +110,8 @@ engine::PlistValue SocialScripts::agreeFriendRequest(const ScriptRequest& r) {
     if (ctx_.db.changes() != 1) return Answers::error("There is no such invitation.");
     if (*agree == 1) {
         if (friendCount(ctx_.db, r.userId) >= kMaxFriends) return Answers::error("Your friend list is full.");
+        if (friendCount(ctx_.db, *other) >= kMaxFriends)
+            return Answers::error("This player's friend list is full.");
         for (auto [a, b] : {std::pair<int, int>{r.userId, *other}, std::pair<int, int>{*other, r.userId}}) {
             Statement add = ctx_.db.prepare(
                 "INSERT INTO friends(user_id, friend_id) VALUES(?1, ?2) ON CONFLICT DO NOTHING");

@@ -39,7 +39,7 @@ engine::Size size_DesignResolutionSize() {
 }
 
 AppDelegate::~AppDelegate() {
-    // KVUtils::Armature_Uninstall releases the shared armature cache and its batch node here.
+    if (releaseSharedCaches) releaseSharedCaches();
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {

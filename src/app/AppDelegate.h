@@ -1,11 +1,12 @@
 #pragma once
 // The game library's entry into the application's life cycle: start-up, background and return.
+#include <functional>
 #include <optional>
 
 #include "engine/Geometry.h"
 
 class AppDelegate {
-  public:
+public:
     AppDelegate() = default;
     ~AppDelegate();
     AppDelegate(const AppDelegate&) = delete;
@@ -19,10 +20,14 @@ class AppDelegate {
     // Starts the frame loop again and resumes the music.
     void applicationWillEnterForeground();
 
+    // What the application object releases when it is destroyed: the shared armature pool and its
+    // batch node, which live in a library above this one, so that library installs the release.
+    static inline std::function<void()> releaseSharedCaches;
+
     // Tools and tests replay a run with a given seed instead of the time of start-up.
     void setRandomSeed(long seed) { randomSeed = seed; }
 
-  private:
+private:
     std::optional<long> randomSeed;
 };
 

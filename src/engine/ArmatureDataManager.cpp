@@ -1,8 +1,9 @@
 #include "engine/ArmatureDataManager.h"
 
 #include <cstdio>
+#include <memory>
 
-#include "engine/Director.h"
+#include "engine/AsyncLoader.h"
 #include "engine/FileUtils.h"
 #include "engine/SkeletonReader.h"
 #include "engine/SpriteFrameCache.h"
@@ -70,12 +71,25 @@ void ArmatureDataManager::addArmatureFileInfoAsync(const std::string& imagePath,
                                                    const std::string& configFilePath,
                                                    std::function<void(float)> progress) {
     ++asyncAsked_;
-    Director::instance().getMainThreadQueue().post([=, this] {
-        addArmatureFileInfo(imagePath, plistPath, configFilePath);
-        ++asyncDone_;
-        const float share = static_cast<float>(asyncDone_) / static_cast<float>(asyncAsked_);
-        if (asyncDone_ == asyncAsked_) asyncDone_ = asyncAsked_ = 0;
-        if (progress) progress(share);
+    const unsigned generation = generation_;
+    // The caller's report may hold game objects, whose counts only the main thread may touch: the
+    // worker carries it in a shared holder and never copies or destroys it.
+    auto report = std::make_shared<std::function<void(float)>>(std::move(progress));
+    // The file is read and parsed on a worker; the skeleton joins the cache on the main thread.
+    AsyncLoader::instance().run([=, this]() -> AsyncLoader::Completion {
+        auto error = std::make_shared<SaxError>();
+        std::shared_ptr<const SkeletonData> skeleton = SkeletonReader::readFile(configFilePath, error.get());
+        return [=, this] {
+            if (generation != generation_) return;  // the cache was cleared meanwhile
+            if (!plistPath.empty() && FileUtils::instance().exists(plistPath))
+                SpriteFrameCache::instance().addSpriteFramesWithFile(plistPath, imagePath);
+            if (!skeleton) std::fprintf(stderr, "skeleton %s\n", error->describe(configFilePath).c_str());
+            skeletons_[baseName(configFilePath)] = skeleton;
+            ++asyncDone_;
+            const float share = static_cast<float>(asyncDone_) / static_cast<float>(asyncAsked_);
+            if (asyncDone_ == asyncAsked_) asyncDone_ = asyncAsked_ = 0;
+            if (*report) (*report)(share);
+        };
     });
 }
 
@@ -99,6 +113,7 @@ void ArmatureDataManager::removeSkeleton(const std::string& name) {
 void ArmatureDataManager::clear() {
     skeletons_.clear();
     asyncAsked_ = asyncDone_ = 0;
+    ++generation_;
 }
 
 }  // namespace engine

@@ -22,8 +22,9 @@ public:
     // and adds the sprite frames of its sheet when it has one. False when the skeleton was not read.
     bool addArmatureFileInfo(const std::string& imagePath, const std::string& plistPath,
                              const std::string& configFilePath);
-    // The same on a later frame, as main-thread work; progress gets the share (0..1] of the
-    // asynchronous loads asked so far that are done.
+    // The same with the file read and parsed on a worker thread; the skeleton is added on the main
+    // thread in a later frame, and progress then gets the share (0..1] of the asynchronous loads
+    // asked so far that are done.
     void addArmatureFileInfoAsync(const std::string& imagePath, const std::string& plistPath,
                                   const std::string& configFilePath, std::function<void(float)> progress);
     // A skeleton from a document held in memory; false (and one line on stderr) when it is malformed.
@@ -44,6 +45,7 @@ private:
     std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> skeletons_;
     int asyncAsked_ = 0;
     int asyncDone_ = 0;
+    unsigned generation_ = 0;  // loads still on their way when the cache is cleared are dropped
 };
 
 }  // namespace engine

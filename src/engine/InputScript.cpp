@@ -52,7 +52,7 @@ std::string readCommand(const std::vector<std::string_view>& w, InputScript::Com
         c.kind = Kind::Back;
         return {};
     }
-    if (verb == "wait" && args >= 1 && (w[1] == "scene" || w[1] == "widget")) {
+    if (verb == "wait" && args >= 1 && (w[1] == "scene" || w[1] == "widget" || w[1] == "gone")) {
         const std::string limit = "a time limit above 0 and up to " +
                                   std::to_string(static_cast<int>(InputScript::kMaxWaitSeconds)) + " seconds";
         if (w[1] == "scene") {
@@ -65,8 +65,8 @@ std::string readCommand(const std::vector<std::string_view>& w, InputScript::Com
             return {};
         }
         const auto seconds = args >= 2 && args <= 3 ? waitSeconds(w, 3) : std::nullopt;
-        if (!seconds) return "wait widget needs a widget name and at most " + limit;
-        c.kind = Kind::WaitWidget;
+        if (!seconds) return "wait " + std::string(w[1]) + " needs a widget name and at most " + limit;
+        c.kind = w[1] == "gone" ? Kind::WaitGone : Kind::WaitWidget;
         c.name = w[2];
         c.seconds = *seconds;
         return {};

@@ -8,11 +8,12 @@
 //   wait N                      let N frames pass
 //   wait scene K [SECONDS]      let frames pass until the game shows scene id K
 //   wait widget NAME [SECONDS]  let frames pass until a widget called NAME is visible
+//   wait gone NAME [SECONDS]    let frames pass until no widget called NAME is visible
 //   type NAME TEXT              replace the text of the text field called NAME with TEXT (the rest
 //                               of the line), typed
 //   shot FILE                   draw the screen as it stands and write it as a PNG picture (FILE is
 //                               the rest of the line, relative to where the program runs)
-// The two waits for a state give up after SECONDS of real time (default 10): answers of servers
+// The waits for a state give up after SECONDS of real time (default 10): answers of servers
 // arrive in real time while headless frames run as fast as they can.
 // '#' starts a comment; blank lines are skipped.
 #include <string>
@@ -35,6 +36,7 @@ public:
             Wait,
             WaitScene,
             WaitWidget,
+            WaitGone,
             TypeText,
             Shot
         };

@@ -104,6 +104,16 @@ bool InputScriptRunner::play(const InputScript::Command& c, std::string& fault) 
         }
         return true;
     }
+    if (c.kind == Kind::WaitGone) {
+        if (!framesUntil([&] { return findVisibleWidget(d.getRunningScene(), c.name) == nullptr; },
+                         c.seconds)) {
+            std::ostringstream out;
+            out << "the widget named \"" << c.name << "\" was still visible after " << c.seconds << " s";
+            fault = out.str();
+            return false;
+        }
+        return true;
+    }
     if (c.kind == Kind::Shot) {
         if (!shot_) {
             fault = "this program draws no pictures";

@@ -1,8 +1,30 @@
 #include "engine/TextureCache.h"
 
 #include <cstdio>
+#include <memory>
+#include <mutex>
+
+#include "engine/AsyncLoader.h"
+#include "engine/Director.h"
 
 namespace engine {
+
+namespace {
+
+std::mutex decoderMutex;
+TextureCache::BackgroundDecoder backgroundDecoder;
+
+TextureCache::BackgroundDecoder currentDecoder() {
+    std::lock_guard lock(decoderMutex);
+    return backgroundDecoder;
+}
+
+}  // namespace
+
+void TextureCache::setBackgroundDecoder(BackgroundDecoder decoder) {
+    std::lock_guard lock(decoderMutex);
+    backgroundDecoder = std::move(decoder);
+}
 
 TextureCache& TextureCache::instance() {
     static TextureCache cache;
@@ -18,6 +40,39 @@ Texture2D* TextureCache::addImage(const std::string& name) {
         return nullptr;
     }
     return textures_.emplace(name, texture).first->second.get();
+}
+
+void TextureCache::addImageAsync(const std::string& name, std::function<void(Texture2D*)> done) {
+    if (textures_.count(name)) {
+        Director::instance().getMainThreadQueue().post([this, name, done] {
+            if (done) done(getTextureForKey(name));
+        });
+        return;
+    }
+    const unsigned generation = generation_;
+    // The caller's call-back may hold game objects, whose counts only the main thread may touch:
+    // the worker carries it in a shared holder and never copies or destroys it.
+    auto answer = std::make_shared<std::function<void(Texture2D*)>>(std::move(done));
+    AsyncLoader::instance().run([=, this]() -> AsyncLoader::Completion {
+        auto error = std::make_shared<std::string>();
+        auto texture = std::make_shared<RefPtr<Texture2D>>(Texture2D::loadFile(name, error.get()));
+        std::function<void(Texture2D*)> attach;
+        if (*texture)
+            if (BackgroundDecoder decode = currentDecoder()) attach = decode(name);
+        return [=, this] {
+            Texture2D* result = nullptr;
+            if (auto it = textures_.find(name); it != textures_.end()) {
+                result = it->second.get();
+            } else if (*texture) {
+                if (generation == generation_) result = textures_.emplace(name, *texture).first->second.get();
+            } else if (reported_.insert(name).second) {
+                std::fprintf(stderr, "TextureCache: %s\n", error->c_str());
+            }
+            texture->reset();
+            if (attach && result) attach(result);
+            if (*answer) (*answer)(result);
+        };
+    });
 }
 
 void TextureCache::addTexture(const std::string& name, Texture2D* texture) {
@@ -45,6 +100,7 @@ void TextureCache::removeTexture(Texture2D* texture) {
 void TextureCache::removeAllTextures() {
     textures_.clear();
     reported_.clear();
+    ++generation_;
 }
 
 void TextureCache::removeUnusedTextures() {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <chrono>
+#include <thread>
 
 #include <cstdlib>
 #include <filesystem>
@@ -433,7 +435,12 @@ TEST_F(ArmatureTest, AsynchronousLoadsReportTheirShareOnLaterFrames) {
     manager.addArmatureFileInfoAsync("misc/NULL.png", "misc/NULL.plist", "misc/bones/TWO.xml",
                                      [&](float s) { shares.push_back(s); });
     EXPECT_FALSE(manager.hasSkeleton("ONE"));
-    step(1);
+    // The files are read on worker threads: frames pass until both have reported.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (shares.size() < 2 && std::chrono::steady_clock::now() < giveUp) {
+        step(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     EXPECT_EQ(shares, (std::vector<float>{0.5f, 1.0f}));
     EXPECT_TRUE(manager.hasSkeleton("ONE"));
     EXPECT_TRUE(Armature::create("TWO"));

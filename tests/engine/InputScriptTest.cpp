@@ -269,6 +269,20 @@ TEST_F(InputScriptPlay, WaitsForAStateRunUntilItComesOrGiveUp) {
     EXPECT_EQ(error, "line 1: no widget named \"Button_Nowhere\" became visible within 0.05 s");
 }
 
+TEST_F(InputScriptPlay, WaitGoneRunsUntilNoWidgetOfThatNameShows) {
+    Widget* confirm = window->getWidgetByName("Button_Confirm");
+    scene->scheduleOnce([confirm](float) { confirm->setVisible(false); }, 0.5f, "hide");
+    const uint64_t start = frame();
+    std::string error;
+    ASSERT_TRUE(play("wait gone Button_Confirm\nwait gone Button_Nowhere", &error)) << error;
+    EXPECT_EQ(frame() - start, 30u);
+    confirm->setVisible(true);
+    EXPECT_FALSE(play("wait gone Button_Confirm 0.05", &error));
+    EXPECT_EQ(error, "line 1: the widget named \"Button_Confirm\" was still visible after 0.05 s");
+    EXPECT_FALSE(play("wait gone", &error));
+    EXPECT_EQ(error.rfind("line 1: wait gone needs a widget name", 0), 0u) << error;
+}
+
 class BackKeyCounter : public Layer {
 public:
     static BackKeyCounter* create() { return createWith(new BackKeyCounter()); }

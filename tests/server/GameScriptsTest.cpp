@@ -85,7 +85,7 @@ TEST_F(GameScriptsTest, CampaignStagesOpenInOrderAndPayTheirRewardsOnce) {
     s = login("jo");
     EXPECT_EQ(golds(s), gold + 100 + 20);
 
-    // A defeat on a branch stage pays its repeat gold and carries no is_first.
+    // A defeat on a branch stage is accepted and carries no is_first.
     std::string rb = game("requestStageFight.php", s.auth() + "&act_id=1001&process=1").textOf("record_id");
     engine::PlistValue lost =
         game("updateStageProcess.php", s.auth() + "&act_id=1001&process=1&fight_result=2&record_id=" + rb);
@@ -96,7 +96,7 @@ TEST_F(GameScriptsTest, CampaignStagesOpenInOrderAndPayTheirRewardsOnce) {
 
 TEST_F(GameScriptsTest, ArenaMatchesAnotherPlayerAndCountsEachResultOnce) {
     Session a = login("kim");
-    EXPECT_TRUE(game("matchingPvp.php", a.auth()).contains("error_msg"));  // nobody else yet
+    EXPECT_EQ(game("matchingPvp.php", a.auth()).textOf("nick_name"), "Arena Guard 1");  // nobody else yet
     Session b = login("lee");
     ASSERT_TRUE(game("createName.php", b.auth() + "&nick_name=Lee").contains("success_msg"));
 

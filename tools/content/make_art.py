@@ -959,6 +959,9 @@ def outputs(data: Path) -> dict[str, tuple[str, object]]:
     add_sheet("misc/icons", "ALL_ICONS", icon_frames(equipments))
     digits = digit_atlas()
     files["GUI/BattleUI_num.png"] = ("png", (digits.rows(), digits.w, digits.h))
+    files.update(__import__("art_campaign").outputs(data))  # the campaign and result screens
+    files.update(__import__("art_menu").outputs(data))  # main menu, settings, help window
+    __import__("art_social").add_outputs(files, add_sheet)
     return files
 
 

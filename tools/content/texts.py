@@ -261,6 +261,90 @@ TEXTS = [
      "The order could not be created. No payment was made; please try again later.",
      "订单创建失败，未产生任何扣款，请稍后再试。",
      "訂單建立失敗，未產生任何扣款，請稍後再試。"),
+    # Captions of the arena, line-up, friend, mail, shop, recharge, gift and event screens
+    ("ID_ARENA_TITLE", "Arena", "竞技场", "競技場"),
+    ("ID_ARENA_LEVEL", "Arena level", "竞技等级", "競技等級"),
+    ("ID_ARENA_NEXT_LEVEL", "Next level", "下一级", "下一級"),
+    ("ID_ARENA_PREVIOUS_LEVEL", "Previous level", "上一级", "上一級"),
+    ("ID_ARENA_WINS", "Victories", "胜利", "勝利"),
+    ("ID_ARENA_LOSSES", "Defeats", "失败", "失敗"),
+    ("ID_ARENA_DRAWS", "Draws", "平局", "平局"),
+    ("ID_DUEL_LINEUP_TITLE", "Choose the armies for the duel", "选择出战的军团", "選擇出戰的軍團"),
+    ("ID_LINEUP_MINE", "Your army", "你的军团", "你的軍團"),
+    ("ID_LINEUP_FRIEND", "Your friend's army", "好友的军团", "好友的軍團"),
+    ("ID_BTN_FIGHT", "Fight", "出战", "出戰"),
+    ("ID_BTN_CANCEL", "Cancel", "取消", "取消"),
+    ("ID_BTN_CONFIRM", "Confirm", "确定", "確定"),
+    ("ID_BTN_BUY", "Buy", "购买", "購買"),
+    ("ID_BTN_GET", "Claim", "领取", "領取"),
+    ("ID_FRIEND_TAB_FRIENDS", "My friends", "我的好友", "我的好友"),
+    ("ID_FRIEND_TAB_REQUESTS", "Invitations", "好友申请", "好友申請"),
+    ("ID_FRIEND_INVITE", "Invite", "添加好友", "添加好友"),
+    ("ID_MAIL_TITLE", "Mail", "邮件", "郵件"),
+    ("ID_SHOP_TITLE", "Shop", "商店", "商店"),
+    ("ID_SHOP_RECHARGE", "Recharge", "充值", "儲值"),
+    ("ID_SHOP_PACK", "Card pack", "卡包", "卡包"),
+    ("ID_SHOP_RECEIVED", "You received", "你获得了", "你獲得了"),
+    ("ID_RECHARGE_TITLE", "Recharge diamonds", "充值钻石", "儲值鑽石"),
+    ("ID_GIFT_TITLE", "Gifts", "礼包", "禮包"),
+    ("ID_GIFT_NOTICE", "Notice", "公告", "公告"),
+    ("ID_ACTIVE_TITLE", "Events", "活动", "活動"),
+    ("ID_ACTIVE_RANKING", "Ranking", "排行榜", "排行榜"),
+    ("ID_ACTIVE_ENEMY", "View the enemy", "查看敌情", "查看敵情"),
+    ("ID_ACTIVE_CHALLENGE", "Challenge", "挑战", "挑戰"),
+    ("ID_ACTIVE_RULES", "Rules", "规则", "規則"),
+    ("ID_ACTIVE_TIME", "Time", "时间", "時間"),
+    ("ID_SHOP_COUNT", "Pieces", "数量", "數量"),
+    ("ID_GIFT_GOLD", "Gold chest", "金币宝箱", "金幣寶箱"),
+    ("ID_GIFT_GOODS", "Supply crate", "补给箱", "補給箱"),
+    ("ID_ACTIVE_CHOOSE", "Choose an event on the left.", "请在左侧选择一个活动。", "請在左側選擇一個活動。"),
+    ("ID_ACTIVE_DIFFICULTY", "Choose a difficulty", "选择难度", "選擇難度"),
+    ("ID_ACTIVE_NANDU_1", "Recruit", "新兵", "新兵"),
+    ("ID_ACTIVE_NANDU_2", "Soldier", "士兵", "士兵"),
+    ("ID_ACTIVE_NANDU_3", "Veteran", "老兵", "老兵"),
+    ("ID_ACTIVE_NANDU_4", "Captain", "队长", "隊長"),
+    ("ID_ACTIVE_NANDU_5", "Warlord", "军阀", "軍閥"),
+    ("ID_ACTIVE_NANDU_6", "Legend", "传奇", "傳奇"),
+
+    # Campaign screens: line choice, stage list, army chooser, battle results
+    ("ID_CAMPAIGN_MAIN_LINE", "Main Campaign", "主线战役", "主線戰役"),
+    ("ID_CAMPAIGN_MAIN_INFO",
+     "Follow the captain's road, chapter by chapter, from the burning border to the crown.",
+     "追随队长的征途，一章接一章，从燃烧的边境直抵王座。",
+     "追隨隊長的征途，一章接一章，從燃燒的邊境直抵王座。"),
+    ("ID_CAMPAIGN_BRANCH_LINE", "Side Campaigns", "支线战役", "支線戰役"),
+    ("ID_CAMPAIGN_BRANCH_INFO",
+     "Harder battles off the main road, act by act, for commanders who want more.",
+     "偏离大道的艰苦战斗，一幕接一幕，献给渴望更多挑战的指挥官。",
+     "偏離大道的艱苦戰鬥，一幕接一幕，獻給渴望更多挑戰的指揮官。"),
+    ("ID_CAMPAIGN_CLEARED", "Cleared", "已通关", "已通關"),
+    ("ID_CAMPAIGN_FIRST_REWARD", "First victory", "首胜奖励", "首勝獎勵"),
+    ("ID_LINEUP_TITLE", "Choose the army that marches to this battle", "选择出征这场战斗的军团",
+     "選擇出征這場戰鬥的軍團"),
+    ("ID_RESULT_VICTORY", "Victory", "胜利", "勝利"),
+    ("ID_RESULT_DEFEAT", "Defeat", "战败", "戰敗"),
+    ("ID_RESULT_DRAW", "Draw", "平局", "平局"),
+    ("ID_RESULT_GOLD", "Gold earned", "获得金币", "獲得金幣"),
+    ("ID_RESULT_ITEMS", "Spoils of war", "战利品", "戰利品"),
+    # Main menu, settings, help and notice window
+    ("ID_MENU_CAMPAIGN", "Campaign", "战役", "戰役"),
+    ("ID_MENU_ARENA", "Arena", "竞技场", "競技場"),
+    ("ID_MENU_ARMY", "Armies", "军团", "軍團"),
+    ("ID_MENU_EQUIPMENT", "Equipment", "装备", "裝備"),
+    ("ID_MENU_SHOP", "Shop", "商店", "商店"),
+    ("ID_MENU_FRIEND", "Friends", "好友", "好友"),
+    ("ID_MENU_EMAIL", "Mail", "邮件", "郵件"),
+    ("ID_MENU_ACTIVE", "Events", "活动", "活動"),
+    ("ID_MENU_GIFT", "Gift code", "礼包码", "禮包碼"),
+    ("ID_MENU_SETTING", "Settings", "设置", "設定"),
+    ("ID_MENU_HELP", "Help", "帮助", "幫助"),
+    ("ID_SETTING_TITLE", "Settings", "游戏设置", "遊戲設定"),
+    ("ID_SETTING_MUSIC", "Music", "音乐", "音樂"),
+    ("ID_SETTING_SOUND", "Sound effects", "音效", "音效"),
+    ("ID_SETTING_EXCHANGE", "Redeem a gift code", "兑换礼包码", "兌換禮包碼"),
+    ("ID_SETTING_HELP", "How to play", "游戏说明", "遊戲說明"),
+    ("ID_HELP_TITLE", "Help", "帮助", "幫助"),
+    ("ID_NOTICE_TITLE", "Notice", "公告", "公告"),
 ]
 
 HELP_INFO = (
@@ -442,12 +526,6 @@ def write_all(out_dir, quiet=False):
 
 def main():
     committed = os.path.join(HERE, "..", "..", "data", "config")
-    if any(arg in ("-h", "--help") for arg in sys.argv[1:]):
-        print(__doc__.strip())
-        return
-    options = [arg for arg in sys.argv[1:] if arg.startswith("-") and arg != "--check"]
-    if options or len(sys.argv) > 2:
-        sys.exit("texts.py: unknown arguments %s (see texts.py --help)" % " ".join(sys.argv[1:]))
     if sys.argv[1:] == ["--check"]:
         with tempfile.TemporaryDirectory() as scratch:
             write_all(scratch, quiet=True)

@@ -21,10 +21,11 @@
 #include "definitions/ModelCampaign.h"
 #include "definitions/ModelCampaignEnum.h"
 #include "definitions/ModelCampaignSection.h"
+#include "effects/GameRegistries.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "figures/FigureSheets.h"
-#include "effects/GameRegistries.h"
+#include "figures/GameLoading.h"
+#include "figures/KVUtilsArmature.h"
 
 namespace {
 
@@ -74,19 +75,21 @@ SideOutcome sideAtEnd(const RoundManager& round, int team) {
 
 }  // namespace
 
+BattleSetup::~BattleSetup() {
+    KVUtils::Armature_Uninstall();
+}
+
 bool BattleSetup::Load(const BattleOptions& options, std::string* error) {
-    DataPool& pool = Singleton<DataPool>::instance();
+    // The game's own loading path: skeletons, sheets, effect animations, armature pool, definitions.
     std::string loadError;
     InstallGameRegistries();
-    pool.prepareGameData(&loadError);
-    if (!loadError.empty()) {
+    if (!GameLoading::loadAll(&loadError)) {
         *error = dataFolderError(loadError);
         return false;
     }
     warnings.clear();
     fast = options.fast;
     stepEveryFrame = options.stepEveryFrame;
-    KVUtils::LoadFigureSheets();
 
     std::optional<std::string> playerText;
     if (options.player.empty()) {

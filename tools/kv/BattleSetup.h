@@ -36,6 +36,12 @@ struct BattleOutcome {
 
 class BattleSetup {
 public:
+    BattleSetup() = default;
+    BattleSetup(const BattleSetup&) = delete;
+    BattleSetup& operator=(const BattleSetup&) = delete;
+    // Gives back the armature pool that loading filled.
+    ~BattleSetup();
+
     // Loads the definitions and decodes both armies; false with one line in error when an army
     // file cannot be read or the stage does not exist.
     bool Load(const BattleOptions& options, std::string* error);

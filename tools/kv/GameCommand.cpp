@@ -17,6 +17,7 @@
 #include "engine/Director.h"
 #include "engine/UserDefault.h"
 #include "engine/sdl/SdlWindow.h"
+#include "figures/GameLoading.h"
 #include "model/KV_GamePrefs.h"
 #include "net/HTTPClient.h"
 #include "platform/UserFolders.h"
@@ -95,10 +96,11 @@ int runGame(const KvOptions& given, const GameArgs& args) {
     }
     startWindowSound("kv game");
     AppDelegate app;
-    if (!startGameAtStartScreen(app, options, &error)) {
-        std::cerr << "kv game: " << dataFolderError(error) << "\n";
-        return 1;
-    }
+    // The player watches the loading screen; a definition file it cannot read is said once.
+    GameLoading::onLoadError = [](const std::string& e) {
+        std::cerr << "kv game: " << dataFolderError(e) << "\n";
+    };
+    startGameAtLoadingScreen(app, options);
     window->run();
     HTTPClient::instance()->forgetRequests();
     window.reset();

@@ -1,19 +1,25 @@
 #include "GameStart.h"
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
+#include "CampaignState.h"
 #include "app/AppDelegate.h"
 #include "app/DataPool.h"
 #include "app/KV_TextFactory.h"
 #include "app/SceneManager.h"
+#include "effects/GameRegistries.h"
+#include "engine/AsyncLoader.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "engine/TransitionScene.h"
+#include "figures/GameLoading.h"
 #include "net/ServerSettings.h"
-#include "figures/FigureSheets.h"
 #include "screens/GeneralPopWindowLayer.h"
+#include "screens/LoadingScene.h"
 #include "screens/installScreens.h"
-#include "effects/GameRegistries.h"
 
 bool applyServerUrls(const ServerUrls& urls, std::string* error, std::vector<std::string>* problems) {
     ServerSettings& settings = ServerSettings::instance();
@@ -30,22 +36,47 @@ bool applyServerUrls(const ServerUrls& urls, std::string* error, std::vector<std
     return true;
 }
 
-bool startGameAtStartScreen(AppDelegate& app, const KvOptions& options, std::string* error) {
+void startGameAtLoadingScreen(AppDelegate& app, const KvOptions& options) {
     if (options.seed) app.setRandomSeed(*options.seed);
+    // The registries first, then the screens: the launch shows the loading screen, one of them.
+    InstallGameRegistries();
+    installScreens();
+    // Each game the tools start loads afresh, as a new process of the game would; the game's own
+    // counter is never set back within one run.
+    LoadingScene::static_nLoadStep = 1;
     app.applicationDidFinishLaunching();
     if (options.language) Singleton<KV_TextFactory>::instance().SetLanguage(*options.language);
-    installScreens();
-    // What the loading screen does before it hands over to the start screen.
-    std::string loadError;
-    InstallGameRegistries();
-    DataPool::instance().prepareGameData(&loadError);
-    if (!loadError.empty()) {
-        if (error) *error = loadError;
+}
+
+bool startGameAtStartScreen(AppDelegate& app, const KvOptions& options, std::string* error) {
+    startGameAtLoadingScreen(app, options);
+    // The loading screen reads its files on worker threads, so real time must pass; headless frames
+    // run until it has handed over to the start screen and the fade has ended.
+    engine::Director& director = engine::Director::instance();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(LOADING_SECONDS_AT_MOST);
+    // Handed over: the loading screen is gone and no fade is running (the start screen, or a
+    // screen it moved on to by itself).
+    auto started = [&director] {
+        return SceneManager::getInstance()->getCurrentSceneId() != en_LoadingScene &&
+               !dynamic_cast<engine::TransitionScene*>(director.getRunningScene());
+    };
+    while (!started()) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            if (error)
+                *error = "the loading screen did not finish (step " +
+                         std::to_string(LoadingScene::static_nLoadStep) + ", scene " +
+                         std::to_string(SceneManager::getInstance()->getCurrentSceneId()) + ", " +
+                         std::to_string(engine::AsyncLoader::instance().jobsInFlight()) + " loads in flight)";
+            return false;
+        }
+        director.stepFrames(1);
+        if (LoadingScene::static_nLoadStep == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    if (!GameLoading::lastError().empty()) {
+        if (error) *error = GameLoading::lastError();
         return false;
     }
-    KVUtils::LoadFigureSheets();  // the start screen's walkers are drawn from one of them
-    SceneManager::getInstance()->changeScene(en_StartGameScene, false, 0, SceneManager::en_FadeBlack);
-    engine::Director::instance().stepFrames(1);
+    director.stepFrames(1);
     return true;
 }
 
@@ -79,5 +110,7 @@ nlohmann::json gameState() {
     collectMessages(engine::Director::instance().getRunningScene(), popups);
     return {{"scene", static_cast<int>(SceneManager::getInstance()->getCurrentSceneId())},
             {"login", login},
-            {"popups", popups}};
+            {"popups", popups},
+            {"campaign", campaignState()},
+            {"collection", collectionState()}};
 }

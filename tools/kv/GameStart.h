@@ -20,8 +20,12 @@ struct ServerUrls {
 bool applyServerUrls(const ServerUrls& urls, std::string* error,
                      std::vector<std::string>* problems = nullptr);
 
-// Launches the game and brings it to the start screen; false with the reason when the definitions
-// cannot be read.
+// Launches the game: the loading screen is shown and starts loading, driven by the frames to come.
+void startGameAtLoadingScreen(AppDelegate& app, const KvOptions& options);
+
+// Launches the game, lets the loading screen load everything and brings it to the start screen;
+// false with the reason when the definitions cannot be read or the loading does not end.
+inline constexpr int LOADING_SECONDS_AT_MOST = 60;
 bool startGameAtStartScreen(AppDelegate& app, const KvOptions& options, std::string* error);
 
 // The scene shown, the logged-in player's values (whether a token is held, never the token) and

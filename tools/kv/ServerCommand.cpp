@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <utility>
 
 #include "ServerLoad.h"
 #include "engine/FileUtils.h"
@@ -37,8 +38,8 @@ int runServer(const KvOptions& options, const ServerArgs& a) {
     c.accountPort = a.port;
     c.gamePort = a.port == 0 ? 0 : a.port + 1;
     c.databasePath = a.db;
-    c.starterArmyPath = a.starterArmy;
-    c.starterCollectionPath = a.starterCollection;
+    if (!a.starterArmy.empty()) c.starterArmyPath = a.starterArmy;
+    if (!a.starterCollection.empty()) c.starterCollectionPath = a.starterCollection;
     c.shopPath = a.shop;
     c.giftCodesPath = a.giftCodes;
     if (const char* secret = std::getenv("KV_PAYMENT_SECRET")) c.paymentSecret = secret;
@@ -77,6 +78,11 @@ server::ServerConfig kvServerConfig(const KvOptions& options) {
     applyKvOptions(options);
     server::ServerConfig c;
     c.definitionsPath = engine::FileUtils::instance().fullPath("config/PrepareData.plist");
+    // A new player gets the starter kit of the data folder: the army kv battle fights with, and
+    // pieces enough to fill an army's points.
+    for (auto [file, path] : {std::pair{"config/StarterArmy.txt", &c.starterArmyPath},
+                              std::pair{"config/StarterCollection.txt", &c.starterCollectionPath}})
+        if (engine::FileUtils::instance().exists(file)) *path = engine::FileUtils::instance().fullPath(file);
     return c;
 }
 

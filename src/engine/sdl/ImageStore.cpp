@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <memory>
+#include <utility>
 
 #include "engine/FileUtils.h"
 
@@ -70,6 +72,24 @@ SDL_Surface* ImageStore::pixelsOf(const Texture2D* texture) {
     entry.texture = const_cast<Texture2D*>(texture);
     entry.pixels = rgba;
     return rgba;
+}
+
+std::function<void(Texture2D*)> ImageStore::decodeInBackground(const std::string& name) {
+    std::string why;
+    SDL_Surface* rgba = decode(name, why);
+    if (!rgba) return {};
+    // Freed wherever the last holder lets go, should the main thread never take it.
+    struct Owned {
+        SDL_Surface* pixels = nullptr;
+        ~Owned() { SDL_FreeSurface(pixels); }
+    };
+    auto owned = std::make_shared<Owned>();
+    owned->pixels = rgba;
+    return [owned](Texture2D* texture) {
+        ImageStore& store = instance();
+        if (!texture || store.holds(texture)) return;
+        store.adopt(texture, std::exchange(owned->pixels, nullptr));
+    };
 }
 
 void ImageStore::adopt(Texture2D* texture, SDL_Surface* pixels) {

@@ -4,6 +4,7 @@
 // picture is drawn. Pictures made at run time (render textures) are registered with their texture.
 // Either kind lives as long as someone besides the store holds the texture.
 // A picture that cannot be decoded draws nothing and is reported once on stderr.
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -23,6 +24,11 @@ public:
     SDL_Surface* pixelsOf(const Texture2D* texture);
     // Takes the surface (converted to RGBA if needed) as the pixels of a texture made at run time.
     void adopt(Texture2D* texture, SDL_Surface* pixels);
+    // Decodes a picture file now, on any thread, for the texture cache's background reads: the step
+    // it returns gives the pixels to the texture on the main thread, unless a draw decoded them
+    // first. Nothing when the file does not decode (the first draw then says why).
+    static std::function<void(Texture2D*)> decodeInBackground(const std::string& name);
+    bool holds(const Texture2D* texture) const { return pictures_.count(texture) != 0; }
     // Drops the pictures of textures nobody else holds.
     void collect();
     void clear();

@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlRenderer.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "engine/Layout.h"
 #include "engine/LoadingBar.h"
 #include "engine/Scene.h"
+#include "engine/Slider.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Text.h"
@@ -37,6 +39,7 @@ enum class SdlRenderer::Kind {
     ImageView,
     TextAtlas,
     LoadingBar,
+    Slider,
     Layout,
     Transition
 };
@@ -122,9 +125,16 @@ bool drawable(const SpriteFrame& frame) {
 SdlRenderer::SdlRenderer(Canvas& canvas, Size designSize)
     : canvas_(canvas),
       design_(designSize),
-      view_(screenViewport(designSize, canvas.width(), canvas.height())) {}
+      view_(screenViewport(designSize, canvas.width(), canvas.height())) {
+    // Pictures the loading screen reads in the background are decoded there too, so the first
+    // frame that shows them does not stall; the decoder is made ready here, on the main thread.
+    IMG_Init(IMG_INIT_PNG);
+    TextureCache::setBackgroundDecoder(&ImageStore::decodeInBackground);
+}
 
-SdlRenderer::~SdlRenderer() = default;
+SdlRenderer::~SdlRenderer() {
+    TextureCache::setBackgroundDecoder(nullptr);
+}
 
 AffineTransform SdlRenderer::screenViewport(Size design, int w, int h) {
     const float sx = design.width > 0 ? float(w) / design.width : 1.0f;
@@ -163,6 +173,8 @@ SdlRenderer::Kind SdlRenderer::kindOf(const Node& node) {
         k = Kind::TextAtlas;
     else if (dynamic_cast<const LoadingBar*>(&node))
         k = Kind::LoadingBar;
+    else if (dynamic_cast<const Slider*>(&node))
+        k = Kind::Slider;
     else if (dynamic_cast<const Layout*>(&node))
         k = Kind::Layout;
     kinds_.emplace_back(type, k);
@@ -397,6 +409,32 @@ void SdlRenderer::drawOwn(Node& node, Kind kind, const AffineTransform& toWorld,
             canvas_.pushClip(keep);
             drawNamedPicture(bar.getTextureFile(), toWorld, whole, opacity, color);
             canvas_.popClip();
+            return;
+        }
+        case Kind::Slider: {
+            const auto& slider = static_cast<const Slider&>(node);
+            drawNamedPicture(slider.getBarTexture(), toWorld, whole, opacity, color);
+            const float filled = size.width * float(slider.getPercent()) / 100.0f;
+            if (filled > 0) {
+                // Like the loading bar, the filled part is cut from its picture, not squeezed.
+                canvas_.pushClip(pixelBounds(toWorld, Size(filled, size.height)));
+                drawNamedPicture(slider.getProgressBarTexture(), toWorld, whole, opacity, color);
+                canvas_.popClip();
+            }
+            const std::string& ball = slider.isHighlighted() ? slider.getBallPressedTexture()
+                                      : slider.isBright()    ? slider.getBallNormalTexture()
+                                                             : slider.getBallDisabledTexture();
+            if (SpriteFrame* frame = SpriteFrameCache::instance().spriteFrameByName(ball)) {
+                const Size b = frame->getOriginalSize();
+                drawFrame(*frame, false, false, toWorld,
+                          Rect(filled - b.width / 2, (size.height - b.height) / 2, b.width, b.height),
+                          opacity, color);
+            } else if (Texture2D* t = ball.empty() ? nullptr : TextureCache::instance().addImage(ball)) {
+                const Size b = t->getContentSize();
+                drawPicture(t, Rect(0, 0, b.width, b.height), toWorld,
+                            Rect(filled - b.width / 2, (size.height - b.height) / 2, b.width, b.height),
+                            opacity, color);
+            }
             return;
         }
         case Kind::Layout: {

@@ -1,0 +1,186 @@
+// The campaign played from the first screen by the scripts of tools/play, as kv play runs them,
+// against the real local servers on 127.0.0.1: a first victory credited by the server, read back
+// after a fresh login, and a lost fight that credits nothing.
+#include <httplib.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "../platform/TempFolder.h"
+#include "../server/StartLocalServers.h"
+#include "PlayCommand.h"
+#include "app/DataPool.h"
+#include "battle/BattleGlobal.h"
+#include "engine/FileUtils.h"
+#include "engine/UserDefault.h"
+#include "figures/KVUtilsArmature.h"
+#include "net/ServerSettings.h"
+#include "platform/Analytics.h"
+#include "platform/DesktopDeviceId.h"
+#include "platform/DeviceId.h"
+#include "platform/MemorySecretStore.h"
+#include "platform/SecretStore.h"
+#include "server/LocalServers.h"
+
+namespace {
+
+class CampaignPlayThroughTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousRoot = engine::FileUtils::instance().getDataRoot();
+        engine::UserDefault::instance().setFilePath(folder.path() + "/prefs.sqlite");
+        platform::Analytics::instance().setFilePath(folder.path() + "/analytics.log");
+        platform::SecretStore::install(std::make_unique<platform::MemorySecretStore>());
+        platform::DeviceId::install(
+            std::make_unique<platform::DesktopDeviceId>(folder.path() + "/device_id"));
+        // The servers as kv game runs them: a new player gets the starter kit of the data folder.
+        server::ServerConfig config = testServerConfig(folder.path() + "/servers.db");
+        config.workerThreads = 4;
+        config.starterArmyPath = std::string(KV_SOURCE_DIR) + "/data/config/StarterArmy.txt";
+        config.starterCollectionPath = std::string(KV_SOURCE_DIR) + "/data/config/StarterCollection.txt";
+        servers = std::make_unique<server::LocalServers>(config);
+        std::string error;
+        ASSERT_TRUE(servers->start(&error)) << error;
+        options.dataDir = std::string(KV_SOURCE_DIR) + "/data";
+        options.seed = 7;
+        // The scripts' pictures land in the test's folder.
+        previousDir = std::filesystem::current_path();
+        std::filesystem::current_path(folder.path());
+    }
+    void TearDown() override {
+        std::filesystem::current_path(previousDir);
+        BattleGlobal::instance().AfterEndGame();
+        // The battles' shared armature pool goes with the game, as at the end of a kv process.
+        KVUtils::Armature_Uninstall();
+        servers.reset();
+        ServerSettings::instance().resetToDefaults();
+        engine::UserDefault::instance().setFilePath(":memory:");
+        platform::Analytics::instance().setFilePath("");
+        engine::FileUtils::instance().setDataRoot(previousRoot);
+    }
+
+    // A shipped script played as a new kv play process would: nobody logged in yet.
+    nlohmann::json play(const std::string& name) {
+        DataPool& pool = DataPool::instance();
+        pool.userId = -1;
+        pool.password.clear();
+        pool.curToken.clear();
+        pool.nickName.clear();
+        pool.loggedIn = false;
+        pool.loginStateChanged = false;
+        std::ostringstream out;
+        std::streambuf* saved = std::cout.rdbuf(out.rdbuf());
+        const int status = playScript(options, std::string(KV_SOURCE_DIR) + "/tools/play/" + name, 30,
+                                      ServerUrls{servers->accountBaseUrl(), servers->gameBaseUrl()});
+        std::cout.rdbuf(saved);
+        nlohmann::json state = nlohmann::json::parse(out.str(), nullptr, false);
+        EXPECT_EQ(status, 0) << out.str();
+        EXPECT_TRUE(state.is_object()) << out.str();
+        EXPECT_EQ(state.value("commandsPlayed", -1), state.value("commands", -2)) << state.value("error", "");
+        return state;
+    }
+
+    // What the game server itself holds for an account, asked through the protocol.
+    struct Records {
+        int golds = -1;
+        std::string mainLastStage, stageProcess;
+        int pieces = -1;
+    };
+    Records recordsOf(const std::string& account, const std::string& password) {
+        Records r;
+        httplib::Client accounts("127.0.0.1", servers->accountPort());
+        httplib::Client gameServer("127.0.0.1", servers->gamePort());
+        const auto form = "application/x-www-form-urlencoded";
+        auto who = accounts.Post("/quorvuserserver/htdocs/accountLogin.php",
+                                 "account=" + account + "&pass_word=" + password, form);
+        if (!who) return r;
+        const std::string userId = valueOf(who->body, "user_id");
+        auto login = gameServer.Post("/quorvgameserver/htdocs/login.php",
+                                     "user_id=" + userId + "&user_password=" + password, form);
+        if (!login) return r;
+        r.golds = std::atoi(valueOf(login->body, "golds").c_str());
+        const std::string auth = "user_id=" + userId + "&cur_token=" + valueOf(login->body, "cur_token");
+        auto progress = gameServer.Post("/quorvgameserver/htdocs/getStageProcess.php", auth, form);
+        if (progress) {
+            r.mainLastStage = valueOf(progress->body, "main_last_stage");
+            r.stageProcess = valueOf(progress->body, "process");  // the first act's, or empty
+        }
+        auto items = gameServer.Post("/quorvgameserver/htdocs/getItemFavorites.php", auth, form);
+        if (items) {
+            const std::string c = valueOf(items->body, "itemFavorites");
+            r.pieces = 0;
+            for (std::size_t at = c.find("[C]"); at != std::string::npos; at = c.find("[C]", at + 3))
+                r.pieces += std::atoi(c.c_str() + at + 3);
+        }
+        return r;
+    }
+    // The text of the first <string> after a key of a property-list answer.
+    static std::string valueOf(const std::string& body, const std::string& key) {
+        const std::size_t k = body.find("<key>" + key + "</key>");
+        if (k == std::string::npos) return {};
+        const std::size_t open = body.find("<string>", k);
+        if (open == std::string::npos) return {};
+        const std::size_t close = body.find("</string>", open);
+        return body.substr(open + 8, close - open - 8);
+    }
+
+    TempFolder folder;
+    std::string previousRoot;
+    std::filesystem::path previousDir;
+    std::unique_ptr<server::LocalServers> servers;
+    KvOptions options;
+};
+
+TEST_F(CampaignPlayThroughTest, ANewPlayerWinsTheFirstStageAndTheServerKeepsItAcrossALogin) {
+    const nlohmann::json won = play("campaign_first_win.txt");
+    ASSERT_TRUE(won.is_object());
+    EXPECT_EQ(won["scene"], 7);  // back on the stage list
+    EXPECT_EQ(won["popups"], nlohmann::json::array());
+    EXPECT_EQ(won["login"]["nickName"], "Captain Aldric");
+    const nlohmann::json& main = won["campaign"]["main"];
+    EXPECT_EQ(main["clearedByChapter"][0], 1);  // stage 1 cleared: stage 2 is open
+    EXPECT_EQ(main["cleared"], 1);
+    // Stage 1-1 pays two swords and two bucklers for its first win, no gold.
+    const Records fresh = recordsOf("deserter-never-played", "x");  // a new player's kit for comparison
+    EXPECT_EQ(won["collection"]["pieces"], fresh.pieces + 4);
+    EXPECT_EQ(won["login"]["golds"], 2000);
+    for (const char* picture : {"stage_list.png", "story.png", "victory.png", "stage_list_after.png"})
+        EXPECT_TRUE(std::filesystem::exists(folder.path() + "/" + picture)) << picture;
+
+    // A fresh login reads the server's own records back.
+    const nlohmann::json again = play("campaign_read_back.txt");
+    ASSERT_TRUE(again.is_object());
+    EXPECT_EQ(again["scene"], 6);
+    EXPECT_EQ(again["campaign"]["main"]["clearedByChapter"][0], 1);
+    EXPECT_EQ(again["campaign"]["main"]["chapter"], 1);
+    EXPECT_EQ(again["campaign"]["main"]["stage"], 2);  // the next stage to play
+    EXPECT_EQ(again["collection"]["pieces"], fresh.pieces + 4);
+    const Records server = recordsOf("campaigner", "march-on-the-ford");
+    EXPECT_EQ(server.mainLastStage, "1");
+    EXPECT_EQ(server.stageProcess, "1");
+    EXPECT_EQ(server.pieces, fresh.pieces + 4);
+    EXPECT_EQ(server.golds, 2000);
+}
+
+TEST_F(CampaignPlayThroughTest, AFightGivenUpCreditsNothing) {
+    const nlohmann::json lost = play("campaign_defeat.txt");
+    ASSERT_TRUE(lost.is_object());
+    EXPECT_EQ(lost["scene"], 7);
+    EXPECT_EQ(lost["campaign"]["main"]["cleared"], 0);
+    EXPECT_EQ(lost["login"]["golds"], 2000);
+    const Records fresh = recordsOf("never-played", "x");
+    EXPECT_EQ(lost["collection"]["pieces"], fresh.pieces);
+    const Records server = recordsOf("deserter", "run-for-the-hills");
+    EXPECT_EQ(server.mainLastStage, "0");
+    EXPECT_EQ(server.stageProcess, "");
+    EXPECT_EQ(server.golds, 2000);
+    EXPECT_EQ(server.pieces, fresh.pieces);
+}
+
+}  // namespace
