@@ -87,18 +87,19 @@ bool LoadingScene::init() {
     addChild(progressBar);
     addIfMade(this, framed("loading_progress_border.png", bar));
 
-    percentLabel = engine::Label::create("0%", kFont, 24);
+    percentLabel = engine::Label::create("0%", kFont, 24, {}, engine::TextHAlignment::Center);
     percentLabel->setAnchorPoint({0.5f, 0.5f});
     percentLabel->setPosition(w / 2, h / 2);
     percentLabel->setVisible(false);
     addChild(percentLabel);
 
-    statusLabel = engine::Label::create(KV_TextFactory::GetMsg("LOADING_0"), kFont, 18);
+    statusLabel = engine::Label::create(KV_TextFactory::GetMsg("LOADING_0"), kFont, 18, {},
+                                        engine::TextHAlignment::Center);
     statusLabel->setAnchorPoint({0.5f, 0.5f});
     statusLabel->setPosition(bar.x, bar.y + LABEL_OFFSET);
     addChild(statusLabel);
 
-    tipLabel = engine::Label::create("", kFont, 18);
+    tipLabel = engine::Label::create("", kFont, 18, {}, engine::TextHAlignment::Center);
     tipLabel->setAnchorPoint({0.5f, 0.5f});
     tipLabel->setPosition(bar.x, bar.y - LABEL_OFFSET);
     tipLabel->setOpacity(0);

@@ -95,12 +95,12 @@ void SettingScene::onClickExchange(engine::Widget*, engine::TouchEventType type)
     if (type != engine::TouchEventType::Ended) return;
     playSound(KV_SfxFactory::GetOKSoundId());
     inputLayer = GeneralInputLayer::create(GeneralInputLayer::INPUT_EXCHANGE_CODE);
-    if (inputLayer) addChild(inputLayer, WINDOW_Z_ORDER);
+    if (inputLayer) addChild(inputLayer.get(), WINDOW_Z_ORDER);
 }
 
 void SettingScene::onClickHelp(engine::Widget*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::Ended) return;
     playSound(KV_SfxFactory::GetOKSoundId());
     helpLayer = HelpAndNoticeLayer::create(HelpAndNoticeLayer::HELP);
-    if (helpLayer) addChild(helpLayer, WINDOW_Z_ORDER);
+    if (helpLayer) addChild(helpLayer.get(), WINDOW_Z_ORDER);
 }

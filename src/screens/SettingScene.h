@@ -1,15 +1,16 @@
 #pragma once
 // The settings screen (scene 12): the music and sound-effect volumes, heard and kept on the device
 // the moment a slider moves, the gift-code window and the help window, under the top bar.
+#include "engine/RefPtr.h"
 #include "engine/UILayer.h"
+#include "screens/GeneralInputLayer.h"
+#include "screens/HelpAndNoticeLayer.h"
 
 namespace engine {
 class Slider;
 class Widget;
 }  // namespace engine
 
-class GeneralInputLayer;
-class HelpAndNoticeLayer;
 class PublicTopLayer;
 
 class SettingScene : public engine::UILayer {
@@ -34,7 +35,8 @@ protected:
 private:
     void showVolume(const char* label, int percent);
 
-    PublicTopLayer* topLayer = nullptr;
-    GeneralInputLayer* inputLayer = nullptr;
-    HelpAndNoticeLayer* helpLayer = nullptr;
+    PublicTopLayer* topLayer = nullptr;  // a child, owned by the tree
+    // The windows it opened last, held so that these references never dangle once one has closed.
+    engine::RefPtr<GeneralInputLayer> inputLayer;
+    engine::RefPtr<HelpAndNoticeLayer> helpLayer;
 };
