@@ -5,6 +5,7 @@
 #include "net/ListenerController.h"
 #include "platform/ChannelSdk.h"
 #include "platform/DesktopChannelSdk.h"
+#include "screens/ArmyCreationScreen.h"
 #include "screens/GeneralPopWindowLayer.h"
 #include "screens/LoginInputLayer.h"
 #include "screens/ShieldingLayer.h"
@@ -14,6 +15,8 @@ void installScreens() {
     ShieldingLayer::installAsRequestMask();
     SceneManager::getInstance()->registerScreen(en_StartGameScene,
                                                 []() -> engine::Layer* { return StartGameScene::create(); });
+    SceneManager::getInstance()->registerScreen(
+        en_ArmyCreationScreen, []() -> engine::Layer* { return ArmyCreationScreen::create(); });
 
     ListenerController::ScreenHooks hooks;
     hooks.showMessage = [](const std::string& text, bool textIsId) {
