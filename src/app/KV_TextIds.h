@@ -99,6 +99,25 @@ struct KV_TextIds {
         "你确定吗?",
         "支付成功",
         "get orderID failed!",
+        // main menu, settings, help and notice window
+        "ID_MENU_CAMPAIGN",
+        "ID_MENU_ARENA",
+        "ID_MENU_ARMY",
+        "ID_MENU_EQUIPMENT",
+        "ID_MENU_SHOP",
+        "ID_MENU_FRIEND",
+        "ID_MENU_EMAIL",
+        "ID_MENU_ACTIVE",
+        "ID_MENU_GIFT",
+        "ID_MENU_SETTING",
+        "ID_MENU_HELP",
+        "ID_SETTING_TITLE",
+        "ID_SETTING_MUSIC",
+        "ID_SETTING_SOUND",
+        "ID_SETTING_EXCHANGE",
+        "ID_SETTING_HELP",
+        "ID_HELP_TITLE",
+        "ID_NOTICE_TITLE",
     };
 
     // Numbered tips: the count id and the prefix of the tips 1 .. count.

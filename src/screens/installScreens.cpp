@@ -8,6 +8,8 @@
 #include "screens/ArmyCreationScreen.h"
 #include "screens/GeneralPopWindowLayer.h"
 #include "screens/LoginInputLayer.h"
+#include "screens/MainMenuScene.h"
+#include "screens/SettingScene.h"
 #include "screens/ShieldingLayer.h"
 #include "screens/StartGameScene.h"
 
@@ -15,6 +17,10 @@ void installScreens() {
     ShieldingLayer::installAsRequestMask();
     SceneManager::getInstance()->registerScreen(en_StartGameScene,
                                                 []() -> engine::Layer* { return StartGameScene::create(); });
+    SceneManager::getInstance()->registerScreen(en_MainMenuScene,
+                                                []() -> engine::Layer* { return MainMenuScene::create(); });
+    SceneManager::getInstance()->registerScreen(en_SettingScene,
+                                                []() -> engine::Layer* { return SettingScene::create(); });
     SceneManager::getInstance()->registerScreen(
         en_ArmyCreationScreen, []() -> engine::Layer* { return ArmyCreationScreen::create(); });
 

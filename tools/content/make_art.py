@@ -1015,6 +1015,7 @@ def outputs(data: Path) -> dict[str, tuple[str, object]]:
     add_sheet("misc/icons", "ALL_ICONS", icon_frames(equipments))
     digits = digit_atlas()
     files["GUI/BattleUI_num.png"] = ("png", (digits.rows(), digits.w, digits.h))
+    files.update(__import__("art_menu").outputs(data))  # main menu, settings, help window
     __import__("art_armies").outputs(add_sheet, files)  # the army screens
     return files
 

@@ -253,6 +253,26 @@ TEXTS = [
      "The order could not be created. No payment was made; please try again later.",
      "订单创建失败，未产生任何扣款，请稍后再试。",
      "訂單建立失敗，未產生任何扣款，請稍後再試。"),
+
+    # Main menu, settings, help and notice window
+    ("ID_MENU_CAMPAIGN", "Campaign", "战役", "戰役"),
+    ("ID_MENU_ARENA", "Arena", "竞技场", "競技場"),
+    ("ID_MENU_ARMY", "Armies", "军团", "軍團"),
+    ("ID_MENU_EQUIPMENT", "Equipment", "装备", "裝備"),
+    ("ID_MENU_SHOP", "Shop", "商店", "商店"),
+    ("ID_MENU_FRIEND", "Friends", "好友", "好友"),
+    ("ID_MENU_EMAIL", "Mail", "邮件", "郵件"),
+    ("ID_MENU_ACTIVE", "Events", "活动", "活動"),
+    ("ID_MENU_GIFT", "Gift code", "礼包码", "禮包碼"),
+    ("ID_MENU_SETTING", "Settings", "设置", "設定"),
+    ("ID_MENU_HELP", "Help", "帮助", "幫助"),
+    ("ID_SETTING_TITLE", "Settings", "游戏设置", "遊戲設定"),
+    ("ID_SETTING_MUSIC", "Music", "音乐", "音樂"),
+    ("ID_SETTING_SOUND", "Sound effects", "音效", "音效"),
+    ("ID_SETTING_EXCHANGE", "Redeem a gift code", "兑换礼包码", "兌換禮包碼"),
+    ("ID_SETTING_HELP", "How to play", "游戏说明", "遊戲說明"),
+    ("ID_HELP_TITLE", "Help", "帮助", "幫助"),
+    ("ID_NOTICE_TITLE", "Notice", "公告", "公告"),
 ]
 
 HELP_INFO = (

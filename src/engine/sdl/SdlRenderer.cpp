@@ -13,6 +13,7 @@
 #include "engine/Layout.h"
 #include "engine/LoadingBar.h"
 #include "engine/Scene.h"
+#include "engine/Slider.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Text.h"
@@ -34,6 +35,7 @@ enum class SdlRenderer::Kind {
     ImageView,
     TextAtlas,
     LoadingBar,
+    Slider,
     Layout,
     Transition
 };
@@ -158,6 +160,8 @@ SdlRenderer::Kind SdlRenderer::kindOf(const Node& node) {
         k = Kind::TextAtlas;
     else if (dynamic_cast<const LoadingBar*>(&node))
         k = Kind::LoadingBar;
+    else if (dynamic_cast<const Slider*>(&node))
+        k = Kind::Slider;
     else if (dynamic_cast<const Layout*>(&node))
         k = Kind::Layout;
     kinds_.emplace_back(type, k);
@@ -349,6 +353,32 @@ void SdlRenderer::drawOwn(Node& node, Kind kind, const AffineTransform& toWorld,
             canvas_.pushClip(keep);
             drawNamedPicture(bar.getTextureFile(), toWorld, whole, opacity, color);
             canvas_.popClip();
+            return;
+        }
+        case Kind::Slider: {
+            const auto& slider = static_cast<const Slider&>(node);
+            drawNamedPicture(slider.getBarTexture(), toWorld, whole, opacity, color);
+            const float filled = size.width * float(slider.getPercent()) / 100.0f;
+            if (filled > 0) {
+                // Like the loading bar, the filled part is cut from its picture, not squeezed.
+                canvas_.pushClip(pixelBounds(toWorld, Size(filled, size.height)));
+                drawNamedPicture(slider.getProgressBarTexture(), toWorld, whole, opacity, color);
+                canvas_.popClip();
+            }
+            const std::string& ball = slider.isHighlighted() ? slider.getBallPressedTexture()
+                                      : slider.isBright()    ? slider.getBallNormalTexture()
+                                                             : slider.getBallDisabledTexture();
+            if (SpriteFrame* frame = SpriteFrameCache::instance().spriteFrameByName(ball)) {
+                const Size b = frame->getOriginalSize();
+                drawFrame(*frame, false, false, toWorld,
+                          Rect(filled - b.width / 2, (size.height - b.height) / 2, b.width, b.height),
+                          opacity, color);
+            } else if (Texture2D* t = ball.empty() ? nullptr : TextureCache::instance().addImage(ball)) {
+                const Size b = t->getContentSize();
+                drawPicture(t, Rect(0, 0, b.width, b.height), toWorld,
+                            Rect(filled - b.width / 2, (size.height - b.height) / 2, b.width, b.height),
+                            opacity, color);
+            }
             return;
         }
         case Kind::Layout: {
