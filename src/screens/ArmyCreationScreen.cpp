@@ -30,6 +30,7 @@
 #include "screens/DropDownBoxLayer.h"
 #include "screens/GeneralPopWindowLayer.h"
 #include "screens/PublicTopLayer.h"
+#include "screens/ScreenLayout.h"
 #include "screens/UnitCreationScreen.h"
 #include "screens/UnitFigureKind.h"
 
@@ -108,8 +109,7 @@ ArmyCreationScreen::~ArmyCreationScreen() {
 
 bool ArmyCreationScreen::init() {
     if (!UILayer::init()) return false;
-    engine::Widget* root =
-        engine::LayoutReader::widgetFromFile(getWidgetPatchFromFileName("ArmyAdjustUI_1.ExportJson"));
+    engine::Widget* root = ScreenLayout::load("ArmyAdjustUI_1.ExportJson");
     if (!root) return true;
     addWidget(root);
     gridNode = root->findWidget("Panel_GridNode");

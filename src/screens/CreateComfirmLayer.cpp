@@ -25,6 +25,7 @@
 #include "presentation/UnitView.h"
 #include "screens/GeneralPopWindowLayer.h"
 #include "screens/KVUtilsNames.h"
+#include "screens/ScreenLayout.h"
 #include "screens/UnitCreationScreen.h"
 #include "screens/UnitFigureKind.h"
 
@@ -69,7 +70,7 @@ bool CreateComfirmLayer::initWith(UnitCreationScreen* owner, KV_MetaUnit* shown,
     unit->Copy(*shown);
     unit->availableCount = 0;
     unit->builtCount = 0;
-    root = engine::LayoutReader::widgetFromFile(getWidgetPatchFromFileName("CreateComfirmUI_1.ExportJson"));
+    root = ScreenLayout::load("CreateComfirmUI_1.ExportJson");
     if (!root) return true;
     addWidget(root);
     panel = root->findWidget("Panel_CreateComfirm");

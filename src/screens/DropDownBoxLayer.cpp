@@ -8,6 +8,7 @@
 #include "engine/LayoutReader.h"
 #include "engine/ScaleTo.h"
 #include "engine/Sequence.h"
+#include "screens/ScreenLayout.h"
 
 DropDownBoxLayer* DropDownBoxLayer::create(engine::Node* owner, Handler handler) {
     auto* layer = new DropDownBoxLayer();
@@ -23,8 +24,7 @@ bool DropDownBoxLayer::initWith(engine::Node* ownerNode, Handler h) {
     if (!UILayer::init()) return false;
     owner = ownerNode;
     handler = std::move(h);
-    engine::Widget* root =
-        engine::LayoutReader::widgetFromFile(getWidgetPatchFromFileName("Frame_SelectUI_1.ExportJson"));
+    engine::Widget* root = ScreenLayout::load("Frame_SelectUI_1.ExportJson");
     if (!root) return true;  // a broken layout shows nothing and chooses nothing
     addWidget(root);
     if (engine::Widget* background = root->findWidget("Panel_Select")) {

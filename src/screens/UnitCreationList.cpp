@@ -85,9 +85,10 @@ std::vector<engine::Button*> UnitCreationList::Fill(const std::vector<MetaEquipe
         auto* quantity = engine::TextAtlas::create();
         quantity->setProperty(std::to_string(item->quantity), "GUI/GUI/labelatlasimg.png", 24, 32, '0');
         quantity->setName("AtlasLabel_quantity");
-        quantity->setScale(0.35556f);
+        // Larger than the list's first design (0.35556): our digits must read on a phone.
+        quantity->setScale(QUANTITY_SCALE);
         quantity->setAnchorPoint({1, 0});
-        quantity->setPosition({BUTTON_WIDTH - 8, 34});
+        quantity->setPosition({BUTTON_WIDTH - 10, 36});
         quantity->setVisible(!collection || owned);
         button->addChild(quantity);
 

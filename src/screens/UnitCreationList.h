@@ -20,6 +20,7 @@ public:
     static constexpr int PER_ROW = 7;
     static constexpr float BUTTON_Y = 55.1118f;
     static constexpr float BUTTON_WIDTH = 84, BUTTON_HEIGHT = 104;
+    static constexpr float QUANTITY_SCALE = 0.5f;
     // A vertical move further than this scrolls the list rather than carrying a piece.
     static constexpr float DRAG_DISTANCE = 100;
     static const char* const FRAME_NORMAL;

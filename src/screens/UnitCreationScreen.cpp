@@ -34,6 +34,7 @@
 #include "screens/EquipmentFilter.h"
 #include "screens/GeneralPopWindowLayer.h"
 #include "screens/KVUtilsNames.h"
+#include "screens/ScreenLayout.h"
 #include "screens/UnitCreationList.h"
 #include "screens/UnitFigureKind.h"
 
@@ -91,7 +92,7 @@ bool UnitCreationScreen::initWith(ArmyCreationScreen* editor, KV_MetaUnit* unit)
     for (auto& item : army->creatureInventory) items.push_back(item.get());
     for (auto& item : army->otherInventory) items.push_back(item.get());
 
-    root = engine::LayoutReader::widgetFromFile(getWidgetPatchFromFileName("CreateSoldierUI_1.ExportJson"));
+    root = ScreenLayout::load("CreateSoldierUI_1.ExportJson");
     if (!root) return true;
     addWidget(root);
     panelLeft = root->findWidget("Panel_Left");

@@ -17,7 +17,7 @@ import make_art as art
 from make_art import GOLD, IVORY, Picture, darker, line, plate, polygon, triangle_right
 
 DARK = (28, 24, 20, 255)
-PANEL = (52, 46, 40, 235)
+PANEL = (52, 46, 40, 255)
 PANEL_RIM = (150, 120, 70, 255)
 WOOD = (120, 84, 48, 255)
 
@@ -308,7 +308,7 @@ def create_soldier_frames() -> dict[str, Picture]:
     f["CreateSoldierUI/R/frame_equipment_2.png"] = equipment_frame(2)
     f["CreateSoldierUI/R/frame_slot.png"] = rounded(64, 64, (40, 36, 32, 255), GOLD)
     f["CreateSoldierUI/R/frame_figure.png"] = rounded(90, 100, (46, 56, 46, 255), GOLD)
-    f["CreateSoldierUI/R/frame_list.png"] = panel(314, 165, (30, 27, 24, 235))
+    f["CreateSoldierUI/R/frame_list.png"] = panel(314, 165, (30, 27, 24, 255))
     f["CreateSoldierUI/R/bg_left.png"] = panel(240, 310)
     f["CreateSoldierUI/R/bg_right.png"] = panel(313, 310)
     f["CreateSoldierUI/R/btn_select.png"] = plate(150, 44, (40, 34, 28, 255), GOLD)
