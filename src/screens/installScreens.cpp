@@ -6,6 +6,7 @@
 #include "platform/ChannelSdk.h"
 #include "platform/DesktopChannelSdk.h"
 #include "screens/ArmyCreationScreen.h"
+#include "screens/EquipmentShowScene.h"
 #include "screens/GeneralPopWindowLayer.h"
 #include "screens/LoginInputLayer.h"
 #include "screens/MainMenuScene.h"
@@ -23,6 +24,8 @@ void installScreens() {
                                                 []() -> engine::Layer* { return SettingScene::create(); });
     SceneManager::getInstance()->registerScreen(
         en_ArmyCreationScreen, []() -> engine::Layer* { return ArmyCreationScreen::create(); });
+    SceneManager::getInstance()->registerScreen(
+        en_EquipmentShowScene, []() -> engine::Layer* { return EquipmentShowScene::create(); });
 
     ListenerController::ScreenHooks hooks;
     hooks.showMessage = [](const std::string& text, bool textIsId) {
