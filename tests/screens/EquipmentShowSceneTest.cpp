@@ -4,8 +4,10 @@
 #include "definitions/ModelEquipement.h"
 #include "definitions/ModelEquipementEnum.h"
 #include "engine/Button.h"
+#include "engine/ImageView.h"
 #include "model/MetaCollection.h"
 #include "model/MetaEquipement.h"
+#include "screens/AttributeLayer.h"
 #include "screens/DropDownBoxLayer.h"
 #include "screens/EquipmentFilter.h"
 #include "screens/EquipmentShowScene.h"
@@ -187,4 +189,32 @@ TEST_F(EquipmentScreenTest, NamesTakeTheirRarityColourAndAnUnknownRarityKeepsThe
     EXPECT_EQ(legendary.r, 135);
     EXPECT_EQ(legendary.g, 16);
     EXPECT_EQ(legendary.b, 247);
+}
+
+TEST_F(EquipmentScreenTest, TheAttributePopUpShowsOnePieceOrNothingForIdentifierZero) {
+    openScreen();
+    AttributeLayer* none = AttributeLayer::create(0);
+    ASSERT_NE(none, nullptr);
+    screen->addChild(none, AttributeLayer::Z_ORDER);
+    EXPECT_EQ(dynamic_cast<engine::ImageView*>(none->getWidgetByName("Image_Mark"))->getTextureFile(),
+              "NULL.png");
+    EXPECT_EQ(dynamic_cast<engine::Text*>(none->getWidgetByName("Label_SlotName"))->getString(), "");
+
+    const ModelEquipement* cannon = ModelEquipementEnum::GetFromId(1005);
+    AttributeLayer* one = AttributeLayer::create(1005);
+    ASSERT_NE(one, nullptr);
+    screen->addChild(one, AttributeLayer::Z_ORDER);
+    step(25);
+    EXPECT_EQ(dynamic_cast<engine::ImageView*>(one->getWidgetByName("Image_Mark"))->getTextureFile(),
+              "1005.png");
+    EXPECT_EQ(dynamic_cast<engine::TextAtlas*>(one->getWidgetByName("AtlasLabel_UsedPoints"))->getString(),
+              std::to_string(cannon->value));
+    EXPECT_EQ(dynamic_cast<engine::Text*>(one->getWidgetByName("Label_SlotName"))->getString(),
+              KV_TextFactory::GetMsg(cannon->nameId));
+    EXPECT_EQ(one->getWidgetByName("Panel_Attribute")->getScaleX(), 1.0f);
+    // The close button shrinks it away.
+    engine::Widget* close = one->getWidgetByName("Button_Close");
+    tap(close->convertToWorldSpace({28, 26}));
+    step(25);
+    EXPECT_TRUE(layersOf<AttributeLayer>(screen).size() == 1);  // only the empty one is left
 }
