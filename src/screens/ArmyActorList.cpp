@@ -1,5 +1,7 @@
 #include "screens/ArmyActorList.h"
 
+#include <cmath>
+
 ArmyActorList* ArmyActorList::create() {
     return createWith(new ArmyActorList());
 }
@@ -18,5 +20,7 @@ void ArmyActorList::SetScrollBool(bool on) {
 }
 
 bool ArmyActorList::interceptsDrag(engine::Vec2 startWorld, engine::Vec2 nowWorld) const {
-    return scrollOn && CUiListByHideUnvisible::interceptsDrag(startWorld, nowWorld);
+    // A finger that wanders a little while it waits to pick a figure up is not scrolling yet.
+    return scrollOn && std::fabs(nowWorld.x - startWorld.x) > SCROLL_DISTANCE &&
+           CUiListByHideUnvisible::interceptsDrag(startWorld, nowWorld);
 }

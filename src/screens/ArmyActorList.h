@@ -7,6 +7,8 @@
 class ArmyActorList : public CUiListByHideUnvisible {
 public:
     static constexpr float WIDTH = 622.23f, HEIGHT = 94.816f;
+    // The horizontal travel after which a finger scrolls the strip instead of picking a figure up.
+    static constexpr float SCROLL_DISTANCE = 100;
 
     static ArmyActorList* create();
 

@@ -215,3 +215,33 @@ TEST_F(ArmyEditorTest, AnArmyTextThatIsNoArmyShowsTheArmyEmpty) {
     EXPECT_FALSE(DataPool::instance().isArmyRequested(1));
     EXPECT_EQ(editor->getListSize(), 0u);
 }
+
+TEST_F(ArmyEditorTest, AFullStripScrollsOnlyForAFingerThatTravelsAcrossIt) {
+    // Twelve unit types overflow the strip: a drag that wanders sideways a little still picks the
+    // figure up; one that sweeps across before the figure is picked up scrolls and sends nothing.
+    std::string text = kStarterArmy;
+    std::string extra;
+    for (int id = 4; id <= 12; ++id)
+        extra +=
+            std::to_string(id) + "[U]Guard[U]1[U]1[U]1[M]1001[PE]1[M]2041[PE]0[M]-1[PE]0[M]-1[PE]0[M]-1[A]";
+    text.replace(text.find("3[A]3[U]"), 2, "12[A]" + extra);
+    giveArmy(text);
+    openEditor();
+    ASSERT_EQ(editor->getListSize(), 12u);
+    respond("changeArmyUnitPlace.php", kOk);
+    // Down and to the right from the first entry: about 60 points sideways by the time the figure
+    // is picked up, so the strip keeps still.
+    drag(editor->listEntryCentre(0), editor->cellCentre(1, 6), 1, 200);
+    settle();
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0].field("unit_id"), "4");
+    EXPECT_EQ(sent()[0].field("end_pos"), "6");
+    // A sweep across the strip scrolls it and picks nothing up.
+    requests.clear();
+    const engine::Vec2 entry = editor->listEntryCentre(1);
+    drag(entry, entry - engine::Vec2(300, 0), 2, 10);
+    settle();
+    EXPECT_LT(editor->listEntryCentre(1).x, entry.x - 100);
+    EXPECT_EQ(editor->getDraggedView(), nullptr);
+    EXPECT_TRUE(sent().empty());
+}

@@ -222,3 +222,36 @@ TEST_F(UnitEditorTest, EditingAPlacedTypeFreesItsPiecesUntilClosedAndTakesItsCop
     EXPECT_EQ(army()->GetUsedPoints(), 308 - 3 * 42);
     EXPECT_EQ(stock(1001), freeRecruits + 1);
 }
+
+TEST_F(UnitEditorTest, APieceIsPutOnByDraggingItOntoTheFigureOrWithTheUnloadButton) {
+    giveArmy(kEmptyArmy, kStock);
+    openUnitEditor();
+    auto centreOfItem = [this](int id) {
+        for (engine::Button* b : unitEditor->getListButtons())
+            if (unitEditor->getItems()[b->getTag()]->definition->id == id)
+                return b->convertToWorldSpace(
+                    {b->getContentSize().width / 2, b->getContentSize().height / 2});
+        return engine::Vec2();
+    };
+    engine::Widget* photo = unitEditor->getWidgetByName("Panel_JudgePhoto");
+    ASSERT_NE(photo, nullptr);
+    const engine::Vec2 figure = photo->convertToWorldSpace({photo->getContentSize().width / 2, 60});
+    // Held, then dragged onto the figure: the recruit is put on.
+    drag(centreOfItem(1001), figure, 24, 20);
+    EXPECT_EQ(slotDefinition(0), 1001);
+    // Dropped beside the figure: nothing.
+    drag(centreOfItem(2041), {560, 120}, 24, 20);
+    EXPECT_EQ(slotDefinition(1), -1);
+    // The unload button puts on the piece last touched in the list...
+    tap(centreOfItem(2041));
+    press(unitEditor, "Button_Unload");
+    EXPECT_EQ(slotDefinition(1), 2041);
+    // ...but not after a touch on a slot icon, whose number is no list item.
+    engine::Widget* shieldSlot = unitEditor->getWidgetByName("Image_ShieldSlot");
+    tap(shieldSlot->convertToWorldSpace({26, 26}));
+    EXPECT_EQ(unitEditor->getSelection(), UnitSlotLocks::SHIELD);
+    press(unitEditor, "Button_Unload");
+    EXPECT_EQ(popupTexts(), std::vector<std::string>{KV_TextFactory::GetMsg("ID_MSG_NO_EQUIP")});
+    for (int s = 2; s < 5; ++s) EXPECT_EQ(slotDefinition(s), -1) << s;
+    EXPECT_TRUE(sent().empty());
+}
