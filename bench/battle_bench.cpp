@@ -20,8 +20,9 @@
 #include "engine/FileUtils.h"
 #include "model/KV_MetaArmy.h"
 #include "model/KV_MetaSquad.h"
-#include "presentation/FigureSheets.h"
-#include "presentation/KVUtilsArmature.h"
+#include "figures/FigureSheets.h"
+#include "figures/KVUtilsArmature.h"
+#include "effects/GameRegistries.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void loadContent() {
     if (loaded) return;
     loaded = true;
     engine::FileUtils::instance().setDataRoot(KV_SOURCE_DIR "/data");
+    InstallGameRegistries();
     Singleton<DataPool>::instance().prepareGameData();
     KVUtils::LoadFigureSheets();  // the figures are dressed from these, as in the game
     g_isSoundOn = false;

@@ -20,10 +20,11 @@
 #include "model/KV_MetaUnit.h"
 #include "model/MetaEquipement.h"
 #include "model/MetaPlayerEquipement.h"
-#include "presentation/CBattleDisplayLayer.h"
-#include "presentation/CBattleLayer.h"
-#include "presentation/FigureSheets.h"
-#include "presentation/KVUtilsArmature.h"
+#include "screens/CBattleDisplayLayer.h"
+#include "screens/CBattleLayer.h"
+#include "figures/FigureSheets.h"
+#include "figures/KVUtilsArmature.h"
+#include "effects/GameRegistries.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ engine::RefPtr<KV_MetaArmy> fullArmy(int creature, int weapon) {
 
 void BM_BattleScreenFrame(benchmark::State& state) {
     engine::FileUtils::instance().setDataRoot(std::string(KV_SOURCE_DIR) + "/data");
+    InstallGameRegistries();
     Singleton<DataPool>::instance().prepareGameData();
     Singleton<KV_TextFactory>::instance().SetLanguage(KV_TextFactory::LANGUAGE_CN);
     g_isSoundOn = false;

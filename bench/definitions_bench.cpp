@@ -9,6 +9,7 @@
 #include "engine/FileUtils.h"
 #include "engine/PlistReader.h"
 #include "engine/SaxParser.h"
+#include "effects/GameRegistries.h"
 
 #ifdef KV_WITH_LIBPLIST
 #include <plist/plist.h>
@@ -29,6 +30,7 @@ void loadDefinitions(benchmark::State& state) {
     const std::string& text = definitionFile();
     if (text.empty()) return state.SkipWithError("config/PrepareData.plist cannot be read");
     DataPool& pool = Singleton<DataPool>::instance();
+    InstallGameRegistries();
     for (auto _ : state) {
         pool.releaseGameData();
         pool.prepareGameData();

@@ -1,9 +1,13 @@
-# kv_library(<target> <folder> LINKS <deps...>)
-# A library made of every .cpp directly inside <folder>; headers are included as
-# "engine/Node.h", "app/SceneManager.h" ... relative to src/.
+# kv_library(<target> <folder> [<folder>...] LINKS <deps...>)
+# A library made of every .cpp directly inside the folders (a tier may span several); headers are
+# included as "engine/Node.h", "app/SceneManager.h" ... relative to src/.
 function(kv_library target folder)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  set(sources "")
+  foreach(f ${folder} ${ARG_UNPARSED_ARGUMENTS})
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${f}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)

@@ -10,21 +10,33 @@
 #include "definitions/ModelEquipementEnum.h"
 #include "definitions/ModelProjectileEffectEnum.h"
 #include "definitions/ModelStatsEnum.h"
-#include "effects/AuraEnum.h"
-#include "effects/DieEffectEnum.h"
-#include "effects/OnAttackEffectEnum.h"
-#include "effects/OnKillEffectEnum.h"
-#include "effects/OnRaiseUndeadEnum.h"
-#include "effects/OnStartEffectEnum.h"
-#include "effects/StatsModifierEnum.h"
-#include "effects/TimedEffectEnum.h"
 #include "engine/Director.h"
 #include "engine/PlistReader.h"
 #include "model/KV_GamePrefs.h"
 
 engine::Size winSize;
 
-DataPool::DataPool() { winSize = engine::Director::instance().getWinSize(); }
+DataPool::DataPool() : registrySteps_(CoreRegistrySteps()) {
+    winSize = engine::Director::instance().getWinSize();
+}
+
+std::vector<RegistryStep> DataPool::CoreRegistrySteps() {
+    return {
+        registryStep<ModelStatsEnum>("stats"),
+        registryStep<ModelAttackEnum>("attacks"),
+        registryStep<ModelAnimEnum>("animation sets"),
+        registryStep<MetaSquadSpeedEnum>("squad speeds"),
+        registryStep<ModelProjectileEffectEnum>("projectiles"),
+        registryStep<ModelEquipementEnum>("equipment"),
+        {"sounds", [] { KV_SfxFactory::instance(); }, nullptr},
+        {"preferences", [] { Singleton<KV_GamePrefs>::instance(); }, nullptr},
+        registryStep<ModelCampaignEnum>("campaign"),
+    };
+}
+
+void DataPool::setRegistrySteps(std::vector<RegistryStep> steps) {
+    registrySteps_ = std::move(steps);
+}
 
 void DataPool::prepareGameData(std::string* loadError) {
     std::string error;
@@ -36,45 +48,17 @@ void DataPool::prepareGameData(std::string* loadError) {
 void DataPool::buildRegistries() {
     // The registries' tables are statics of their own, destroyed at exit before the single instances
     // would be: release the instances first.
-    static const bool releasedAtExit = std::atexit([] { Singleton<DataPool>::instance().releaseGameData(); }) == 0;
+    static const bool releasedAtExit =
+        std::atexit([] { Singleton<DataPool>::instance().releaseGameData(); }) == 0;
     (void)releasedAtExit;
-    ModelStatsEnum::instance();
-    ModelAttackEnum::instance();
-    AuraEnum::instance();
-    DieEffectEnum::instance();
-    OnAttackEffectEnum::instance();
-    OnKillEffectEnum::instance();
-    OnRaiseUndeadEnum::instance();
-    OnStartEffectEnum::instance();
-    StatsModifierEnum::instance();
-    TimedEffectEnum::instance();
-    ModelAnimEnum::instance();
-    MetaSquadSpeedEnum::instance();
-    ModelProjectileEffectEnum::instance();
-    ModelEquipementEnum::instance();
-    KV_SfxFactory::instance();
-    Singleton<KV_GamePrefs>::instance();
-    ModelCampaignEnum::instance();
+    for (const RegistryStep& step : registrySteps_) step.build();
 }
 
 void DataPool::releaseGameData() {
     // The progress holds pieces and speeds of the definitions going away.
     gameProgress.reset();
-    ModelCampaignEnum::destroyInstance();
-    ModelEquipementEnum::destroyInstance();
-    ModelProjectileEffectEnum::destroyInstance();
-    MetaSquadSpeedEnum::destroyInstance();
-    ModelAnimEnum::destroyInstance();
-    TimedEffectEnum::destroyInstance();
-    StatsModifierEnum::destroyInstance();
-    OnStartEffectEnum::destroyInstance();
-    OnRaiseUndeadEnum::destroyInstance();
-    OnKillEffectEnum::destroyInstance();
-    OnAttackEffectEnum::destroyInstance();
-    DieEffectEnum::destroyInstance();
-    AuraEnum::destroyInstance();
-    ModelAttackEnum::destroyInstance();
-    ModelStatsEnum::destroyInstance();
+    for (auto step = registrySteps_.rbegin(); step != registrySteps_.rend(); ++step)
+        if (step->release) step->release();
     definitions = engine::PlistValue::dict();
 }
 

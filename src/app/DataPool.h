@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "app/RegistryStep.h"
 #include "app/Singleton.h"
 #include "engine/Geometry.h"
 #include "engine/PlistValue.h"
@@ -39,6 +41,14 @@ public:
     bool loginStateChanged = false;
     bool loggedIn = false;
 
+    // The definitions' own registries, in the order later ones rely on: stats, attacks, animation
+    // sets, squad speeds, projectiles, equipment, sounds, preferences, campaign.
+    static std::vector<RegistryStep> CoreRegistrySteps();
+    // The registries to build from now on, in order (the core ones until a higher tier installs its
+    // longer list); released in the opposite order.
+    void setRegistrySteps(std::vector<RegistryStep> steps);
+    const std::vector<RegistryStep>& registrySteps() const { return registrySteps_; }
+
     // Loads the definition file and builds every registry that does not exist yet, in the order
     // later registries rely on. loadError receives one line naming the file and the place when the
     // file could not be read.
@@ -68,6 +78,8 @@ public:
 private:
     friend class Singleton<DataPool>;
     DataPool();
+
+    std::vector<RegistryStep> registrySteps_;
 };
 
 // The engine's visible window size, recorded when the data pool is created; screens centre their

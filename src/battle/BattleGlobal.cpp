@@ -6,7 +6,7 @@
 #include "battle/KV_Actor.h"
 #include "battle/RoundManager.h"
 #include "model/KV_MetaArmy.h"
-#include "presentation/UnitView.h"
+#include "figures/UnitView.h"
 
 BattleGlobal::BattleGlobal() {
     // The figures halve their animations at double speed; the flag is the battle's.

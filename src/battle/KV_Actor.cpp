@@ -5,6 +5,7 @@
 
 #include "app/KV_SfxFactory.h"
 #include "app/Sound.h"
+#include "battle/ActorMovement.h"
 #include "battle/BattleArmy.h"
 #include "battle/BattleGlobal.h"
 #include "battle/BattleScreenHooks.h"
@@ -14,6 +15,7 @@
 #include "battle/RoundManager.h"
 #include "battle/Summon.h"
 #include "battle/SummonManager.h"
+#include "battle/TargetAreas.h"
 #include "definitions/ModelAttack.h"
 #include "definitions/ModelEquipement.h"
 #include "definitions/ModelEquipementEnum.h"
@@ -32,23 +34,19 @@
 #include "engine/MoveTo.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
+#include "figures/KVUtilsArmature.h"
+#include "figures/UnitView.h"
 #include "model/KV_MetaActor.h"
 #include "model/KV_MetaUnit.h"
 #include "model/MetaEquipement.h"
 #include "model/MetaPlayerEquipement.h"
 #include "model/MetaStatsList.h"
-#include "presentation/KVUtilsArmature.h"
-#include "presentation/UnitView.h"
 
 namespace {
 
 constexpr int kAttackTween = 50;
 constexpr int kDieTween = 50;
 constexpr int kReloadTween = 60;
-constexpr float kMoveSeconds = 0.9f;
-constexpr int kEffectZ = 888, kTopEffectZ = 999;
-// Move actions carry this tag, so that leaving the field can stop them.
-constexpr int kMoveTag = 0x4b56;
 // Figures further up the field are drawn smaller: the scale falls by this much over 540 points.
 constexpr float kDepthShrink = 0.13f, kDepthSpan = 540.0f;
 constexpr float kLargeArtilleryScale = 0.5530933f;
@@ -89,10 +87,6 @@ void eachActorOf(BattleArmy* army, F f) {
         const std::vector<engine::RefPtr<KV_Actor>> actors = squad->actors;
         for (const auto& a : actors) f(a.get());
     }
-}
-
-int sign(int v) {
-    return (v > 0) - (v < 0);
 }
 
 }  // namespace
@@ -233,36 +227,15 @@ void KV_Actor::RefreshSupGridCase() {
 }
 
 void KV_Actor::AddSupGridCase() {
-    Grid* g = grid();
-    if (!g || !cell) return;
-    const int d = team == BattleGlobal::TEAM1 ? -1 : 1;
-    for (std::size_t i = 0; i < coveredCells.size() && i < metaActor->coveredCells.size(); ++i) {
-        const GridPos& offset = metaActor->coveredCells[i];
-        GridCase* c = g->GetCaseFromPos(cell->pos.x + d * offset.x, cell->pos.y + offset.y);
-        // Off the field there is no cell to hold; a cell of another living figure stays its own.
-        if (c && c->occupant && c->occupant != this && !c->occupant->isDying) c = nullptr;
-        coveredCells[i] = c;
-        if (c) c->occupant = this;
-    }
+    ActorMovement::CoverCells(*this);
 }
 
 void KV_Actor::DeleteSupGridCase() {
-    for (GridCase*& c : coveredCells) {
-        if (c && c->occupant == this) c->occupant = nullptr;
-        c = nullptr;
-    }
+    ActorMovement::UncoverCells(*this);
 }
 
 bool KV_Actor::CheckSupGridCase(int dx, int dy) const {
-    Grid* g = grid();
-    if (!g) return false;
-    const int d = team == BattleGlobal::TEAM1 ? -1 : 1;
-    for (std::size_t i = 0; i < metaActor->coveredCells.size(); ++i) {
-        const GridPos& offset = metaActor->coveredCells[i];
-        const GridCase* c = g->GetCaseFromPos(cell->pos.x + d * offset.x + dx, cell->pos.y + offset.y + dy);
-        if (!Grid::CheckMoveSupGridCase(c, this)) return false;
-    }
-    return true;
+    return ActorMovement::CellsFreeFor(*this, dx, dy);
 }
 
 // ---- movement -----------------------------------------------------------------------------------
@@ -279,24 +252,12 @@ void KV_Actor::Move2() {
     Move();
 }
 
-namespace {
-void marchStep(KV_Actor& actor, int forward) {
-    Grid* g = grid();
-    if (!g || !actor.cell) return;
-    if (!actor.marchCell) actor.marchCell = actor.cell;
-    GridCase* next = g->GetCaseFromPos(actor.cell->pos.x + forward, actor.cell->pos.y);
-    if (!next) return;
-    actor.marchCell = !next->occupant || next->occupant->life <= 0 ? next : actor.cell;
-    actor.GoTo(actor.marchCell);
-}
-}  // namespace
-
 void KV_Actor::CheckMoveRight() {
-    marchStep(*this, 1);
+    ActorMovement::MarchStep(*this, 1);
 }
 
 void KV_Actor::CheckMoveLeft() {
-    marchStep(*this, -1);
+    ActorMovement::MarchStep(*this, -1);
 }
 
 void KV_Actor::MoveInBattleField() {
@@ -306,104 +267,24 @@ void KV_Actor::MoveInBattleField() {
         BattleMoveLeft();
 }
 
-namespace {
-void fieldStep(KV_Actor& actor) {
-    Grid* g = grid();
-    RoundManager* r = round();
-    if (!g || !r || !actor.cell) return;
-    const bool team1 = actor.team == BattleGlobal::TEAM1;
-    const int forward = team1 ? 1 : -1;
-    const int column = actor.cell->pos.x, row = actor.cell->pos.y;
-
-    GridCase* ahead = g->GetCaseFromPos(column + forward, row);
-    if (g->CheckAttackCase(actor.team, ahead)) return;  // stays to fight it
-
-    BattleSquad* enemyFront = team1 ? r->team2FirstSquad() : r->team1FirstSquad();
-    const KV_Actor* nearest = actor.FindNearestEnnemy(enemyFront);
-    if (!nearest || !nearest->cell) return;
-    GridCase* front = g->CheckForNearestFrontCase(actor.cell, actor.team);
-
-    const BattleSquad* ownFront = team1 ? r->team1FirstSquad() : r->team2FirstSquad();
-    const bool inFrontLine =
-        ownFront && (team1 ? column >= ownFront->column + 2 : column <= ownFront->column);
-    int dx = 0, dy = 0;
-    if (inFrontLine) {
-        // The front line only shifts up or down to line up with the nearest enemy.
-        dy = sign(nearest->cell->pos.y - row);
-    } else if (!front) {
-        dx = forward;
-    } else if ((team1 ? front->pos.x > column : front->pos.x < column) && Grid::CheckMoveCase(ahead)) {
-        dx = forward;
-    } else {
-        dy = sign(front->pos.y - row);
-    }
-    GridCase* to = g->GetCaseFromPos(column + dx, row + dy);
-    if (!Grid::CheckMoveCase(to)) return;
-    if (!actor.coveredCells.empty() && !actor.CheckSupGridCase(dx, dy)) return;
-    actor.GoTo(to);
-}
-}  // namespace
-
 void KV_Actor::BattleMoveRight() {
-    fieldStep(*this);
+    ActorMovement::FieldStep(*this);
 }
 
 void KV_Actor::BattleMoveLeft() {
-    fieldStep(*this);
+    ActorMovement::FieldStep(*this);
 }
 
 KV_Actor* KV_Actor::FindNearestEnnemy(BattleSquad* squad) const {
-    if (!squad) return nullptr;
-    KV_Actor* best = nullptr;
-    double bestDistance = 10000;
-    const engine::Vec2 here = getPosition();
-    for (const auto& a : squad->actors) {
-        if (a->isDying) continue;
-        const engine::Vec2 there = a->getPosition();
-        const double d =
-            std::hypot(static_cast<double>(there.x - here.x), static_cast<double>(there.y - here.y));
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = a.get();
-        }
-    }
-    return best;
+    return ActorMovement::NearestEnemy(*this, squad);
 }
 
 void KV_Actor::GoTo(GridCase* to) {
-    if (!to || !cell) return;
-    isMoving = true;
-    moveEnd = Grid::gridCasePosition(to);
-    if (to->pos.y != cell->pos.y) rowChanged = true;
-    moveStart = getPosition();
-    moveDelta = {moveEnd.x - moveStart.x, moveEnd.y - moveStart.y};
-    if (cell->occupant == this) cell->occupant = nullptr;
-    to->occupant = this;
-    cell = to;
-    DeleteSupGridCase();
-    AddSupGridCase();
-}
-
-void KV_Actor::startMove(engine::Node* node, engine::Vec2 to, float seconds) {
-    if (!node) return;
-    pendingMoves += 1;
-    engine::RefPtr<KV_Actor> self(this);
-    auto* move =
-        engine::Sequence::create({engine::MoveTo::create(seconds, to), engine::CallFunc::create([self] {
-                                      if (self->pendingMoves > 0) self->pendingMoves -= 1;
-                                  })});
-    move->setTag(kMoveTag);
-    node->runAction(move);
+    ActorMovement::GoTo(*this, to);
 }
 
 void KV_Actor::Update() {
-    if (!isMoving || isRemoved || !view) return;
-    const engine::Vec2 to = {moveStart.x + moveDelta.x + figureOffset.x,
-                             moveStart.y + moveDelta.y + figureOffset.y};
-    const float seconds = BattleGlobal::instance().Duration(kMoveSeconds);
-    startMove(view.get(), to, seconds);
-    // Without a skeleton only the figure moves, and only that move is waited for.
-    startMove(view->GetValidArm(), to, seconds);
+    ActorMovement::StartMoves(*this);
 }
 
 void KV_Actor::ResetAll() {
@@ -482,10 +363,11 @@ void KV_Actor::appendTarget(KV_Actor* actor) {
     if (actor) targets.emplace_back(actor);
 }
 
-void KV_Actor::appendOccupant(int column, int row) {
+void KV_Actor::appendOccupants(const std::vector<TargetAreas::Cell>& cells) {
     Grid* g = grid();
-    const GridCase* c = g ? g->GetCaseFromPos(column, row) : nullptr;
-    if (c) appendTarget(c->occupant);
+    if (!g) return;
+    for (const TargetAreas::Cell& at : cells)
+        if (const GridCase* c = g->GetCaseFromPos(at.column, at.row)) appendTarget(c->occupant);
 }
 
 void KV_Actor::SelectTarget() {
@@ -495,9 +377,12 @@ void KV_Actor::SelectTarget() {
     const MetaPlayerEquipement* loadout = Loadout();
     const ModelAttack* attack = loadout ? loadout->get_attack() : nullptr;
     const int type = AttackType();
-    const bool team1 = team == BattleGlobal::TEAM1;
-    const int forward = team1 ? 1 : -1;
-    const int column = cell->pos.x, row = cell->pos.y;
+    const int forward = team == BattleGlobal::TEAM1 ? 1 : -1;
+    const TargetAreas::Cell here{cell->pos.x, cell->pos.y};
+    const TargetAreas::Occupied occupied = [g](TargetAreas::Cell c) {
+        const GridCase* at = g->GetCaseFromPos(c.column, c.row);
+        return at && at->occupant;
+    };
     BattleArmy* own = Army();
     BattleArmy* enemy = own ? own->Enemy() : nullptr;
     const float effectScale = BattleGlobal::instance().effectScale;
@@ -517,8 +402,10 @@ void KV_Actor::SelectTarget() {
                     m->maxLife += 10;
                 }
                 if (darkBuff) m->bonusStats->AddValue(15, ModelStatsEnum::STATES[kDarkAttackSlot]);
-                playEffectAt(projectileEffect->effectAnimId, m->getPosition(), projectileEffect->ap,
-                             effectScale, kEffectZ, 1.0f, false);
+                playEffect({.animation = projectileEffect->effectAnimId,
+                            .position = m->getPosition(),
+                            .anchor = projectileEffect->ap,
+                            .scale = effectScale});
             }
             break;
         }
@@ -530,8 +417,8 @@ void KV_Actor::SelectTarget() {
             auto buff = [&](KV_Actor* a) {
                 if (isUndeadLike(a->CreatureGenre())) return;
                 a->life += 10;
-                playEffectAt("ID_FX_ANGELIC_BUFF", a->getPosition(), {0.5f, 0}, effectScale, kEffectZ, 1.0f,
-                             false);
+                playEffect(
+                    {.animation = "ID_FX_ANGELIC_BUFF", .position = a->getPosition(), .scale = effectScale});
             };
             eachActorOf(r->team1Army.get(), buff);
             eachActorOf(r->team2Army.get(), buff);
@@ -545,20 +432,15 @@ void KV_Actor::SelectTarget() {
             eachActorOf(r->team2Army.get(), add);
             break;
         }
-        case ModelAttack::TYPE_MELEESPLASHATTAQUE: {
-            const int aheadColumn = column + forward;
-            for (int y = row - attack->rowsAbove; y <= row + attack->rows - 1; ++y)
-                for (int k = -attack->columnsBehind; k <= attack->columnsAhead - 1; ++k)
-                    appendOccupant(aheadColumn + forward * k, y);
+        case ModelAttack::TYPE_MELEESPLASHATTAQUE:
+            appendOccupants(TargetAreas::MeleeSplash(here, forward, attack->rowsAbove, attack->rows,
+                                                     attack->columnsBehind, attack->columnsAhead));
             break;
-        }
-        case ModelAttack::TYPE_SPLASHCANON: {
-            if (!target || !target->cell) break;
-            const int near = target->cell->pos.x;
-            for (int y = row; y <= row + attack->rows - 1; ++y)
-                for (int k = 0; k <= attack->columnsAhead - 1; ++k) appendOccupant(near + forward * k, y);
+        case ModelAttack::TYPE_SPLASHCANON:
+            if (target && target->cell)
+                appendOccupants(TargetAreas::CannonSplash(here, target->cell->pos.x, forward, attack->rows,
+                                                          attack->columnsAhead));
             break;
-        }
         case ModelAttack::TYPE_MELEEAOE:
             for (BattleSquad* front : {r->team1FirstSquad(), r->team2FirstSquad()})
                 if (front)
@@ -569,35 +451,16 @@ void KV_Actor::SelectTarget() {
             break;
         case ModelAttack::TYPE_CASTFIRST3LINE: {
             if (!enemy) break;
-            for (int y = 0; y < Grid::ROWS; ++y) {
-                int found = 0;
-                for (const auto& squad : enemy->squads) {
-                    // The enemy's front column faces us; its block runs away from us.
-                    for (int k = 0; k < Grid::BLOCK_COLUMNS && found < 3; ++k) {
-                        const GridCase* c = g->GetCaseFromPos(squad->FrontColumn() + forward * k, y);
-                        if (c && c->occupant) {
-                            appendTarget(c->occupant);
-                            ++found;
-                        }
-                    }
-                    if (found >= 3) break;
-                }
-            }
+            std::vector<int> fronts;
+            for (const auto& squad : enemy->squads) fronts.push_back(squad->FrontColumn());
+            appendOccupants(TargetAreas::FirstThreeOfEachRow(fronts, forward, occupied));
             break;
         }
-        case ModelAttack::TYPE_SQUADFRONTLINE: {
-            BattleSquad* front = !enemy || enemy->squads.empty() ? nullptr : enemy->squads.front().get();
-            if (!front) break;
-            for (int y = 0; y < Grid::ROWS; ++y)
-                for (int k = 0; k < Grid::BLOCK_COLUMNS; ++k) {
-                    const GridCase* c = g->GetCaseFromPos(front->FrontColumn() + forward * k, y);
-                    if (c && c->occupant) {
-                        appendTarget(c->occupant);
-                        break;
-                    }
-                }
+        case ModelAttack::TYPE_SQUADFRONTLINE:
+            if (enemy && !enemy->squads.empty())
+                appendOccupants(
+                    TargetAreas::SquadFrontLine(enemy->squads.front()->FrontColumn(), forward, occupied));
             break;
-        }
         case ModelAttack::TYPE_ALLUNITS:
             eachActorOf(r->team1Army.get(), [&](KV_Actor* a) { appendTarget(a); });
             eachActorOf(r->team2Army.get(), [&](KV_Actor* a) { appendTarget(a); });
@@ -606,16 +469,10 @@ void KV_Actor::SelectTarget() {
             eachActorOf(enemy, [&](KV_Actor* a) { appendTarget(a); });
             break;
         case ModelAttack::TYPE_FULLLINE:
-            for (int c = column + forward; c >= 0 && c < Grid::COLUMNS; c += forward) appendOccupant(c, row);
+            appendOccupants(TargetAreas::FullLine(here, forward));
             break;
         case ModelAttack::TYPE_FIRSTTARGET:
-            for (int c = column + forward; c >= 0 && c < Grid::COLUMNS; c += forward) {
-                const GridCase* at = g->GetCaseFromPos(c, row);
-                if (at && at->occupant) {
-                    appendTarget(at->occupant);
-                    break;
-                }
-            }
+            appendOccupants(TargetAreas::FirstInLine(here, forward, occupied));
             break;
         case ModelAttack::TYPE_MORPH:
             playAttackSoundA();
@@ -650,12 +507,12 @@ void KV_Actor::buffOwnSquadForSingleAttack() {
     for (const auto& m : members) {
         if (angelic) {
             m->life = std::min(m->life + 10, m->maxLife);
-            playEffectAt("ID_FX_ANGELIC_BUFF", m->getPosition(), {0.5f, 0}, effectScale, kEffectZ, 1.0f,
-                         false);
+            playEffect(
+                {.animation = "ID_FX_ANGELIC_BUFF", .position = m->getPosition(), .scale = effectScale});
         } else {
             m->bonusStats->AddValue(10, ModelStatsEnum::STATES[kDarkAttackSlot]);
-            playEffectAt("ID_FX_DEMONIC_BUFF", m->getPosition(), {0.5f, 0}, effectScale, kEffectZ, 1.0f,
-                         false);
+            playEffect(
+                {.animation = "ID_FX_DEMONIC_BUFF", .position = m->getPosition(), .scale = effectScale});
         }
     }
 }
@@ -784,10 +641,9 @@ void KV_Actor::onClickActorView() {
 
 // ---- effect sprites and sounds ------------------------------------------------------------------
 
-void KV_Actor::playEffectAt(const std::string& animation, engine::Vec2 position, engine::Vec2 anchor,
-                            float scale, int zOrder, float seconds, bool mirror, engine::Node* parent) {
-    EffectPlayer::Play(animation, parent ? parent : displayLayer, position, anchor, scale, zOrder, seconds,
-                       mirror);
+void KV_Actor::playEffect(const EffectSprite& e) {
+    EffectPlayer::Play(e.animation, e.parent ? e.parent : displayLayer, e.position, e.anchor, e.scale,
+                       e.zOrder, e.seconds, e.mirror);
 }
 
 void KV_Actor::playAttackSoundA() const {
@@ -831,8 +687,9 @@ void KV_Actor::UpdateVisual(bool engaged) {
         skeletonRaise = false;
         setVisible(true);
         const BattleGlobal& global = BattleGlobal::instance();
-        playEffectAt("ID_FX_DARKBALL_EXPLODE", getPosition(), {0.5f, 0}, 2 * global.effectScale, kEffectZ,
-                     1.0f, false);
+        playEffect({.animation = "ID_FX_DARKBALL_EXPLODE",
+                    .position = getPosition(),
+                    .scale = 2 * global.effectScale});
         view->SetIdle();
         return;
     }
@@ -946,14 +803,7 @@ void KV_Actor::reloadCycle() {
 // ---- hits and damage ----------------------------------------------------------------------------
 
 void KV_Actor::HitTarget(engine::Node* /*node*/, void* /*data*/) {
-    engine::RefPtr<KV_Actor> self(this);
-    const std::vector<engine::RefPtr<KV_Actor>> hit = std::move(targets);
-    targets.clear();
-    for (const auto& victim : hit) {
-        if (!victim) continue;
-        if (victim->view) victim->view->SetOpacity(0);
-        victim->Hit(this);
-    }
+    strikeTargets([this](KV_Actor& victim) { victim.Hit(this); });
 }
 
 void KV_Actor::SpecialHitCallback(engine::Node* node, void* stats) {
@@ -961,13 +811,19 @@ void KV_Actor::SpecialHitCallback(engine::Node* node, void* stats) {
 }
 
 void KV_Actor::SpecialHitTarget(engine::Node* /*node*/, const MetaStatsList* stats) {
+    strikeTargets([this, stats](KV_Actor& victim) { victim.specialHit(stats, this); });
+}
+
+void KV_Actor::strikeTargets(const std::function<void(KV_Actor& victim)>& strike) {
+    // The list is taken first: a hit may end the battle, or start the next attack's target list.
     engine::RefPtr<KV_Actor> self(this);
     const std::vector<engine::RefPtr<KV_Actor>> hit = std::move(targets);
     targets.clear();
     for (const auto& victim : hit) {
         if (!victim) continue;
+        // The struck figure flashes: it fades back in over the next frames.
         if (victim->view) victim->view->SetOpacity(0);
-        victim->specialHit(stats, this);
+        strike(*victim);
     }
 }
 
@@ -1048,7 +904,7 @@ void KV_Actor::AfterDead(engine::Node* /*node*/, void* /*data*/) {
     DeleteSupGridCase();
     if (cell && cell->occupant == this) cell->occupant = nullptr;
     if (view) {
-        view->stopActionByTag(kMoveTag);
+        view->stopActionByTag(ActorMovement::kMoveTag);
         view->SetVisible(false);
         view->UnitView_RemoveArmature();
         view->animBusy = 0;
@@ -1147,8 +1003,12 @@ void KV_Actor::Cast() {
             const int column = team == BattleGlobal::TEAM1 ? f->column : f->column - 2;
             const GridCase* c = r->grid->GetCaseFromPos(column, 0);
             if (!c) break;
-            playEffectAt(p.effectAnimId, Grid::gridCasePosition(c), p.ap, global.effectScale, kEffectZ, 1.5f,
-                         mirror);
+            playEffect({.animation = p.effectAnimId,
+                        .position = Grid::gridCasePosition(c),
+                        .anchor = p.ap,
+                        .scale = global.effectScale,
+                        .seconds = 1.5f,
+                        .mirror = mirror});
             playAttackSoundA();
             break;
         }
@@ -1156,8 +1016,13 @@ void KV_Actor::Cast() {
         case ModelProjectileEffect::TYPE_FIRST3LINE:
             for (const auto& t : targets) {
                 const float seconds = 0.5f + 0.5f * static_cast<float>(BattleGlobal::RandomFraction());
-                playEffectAt(p.effectAnimId, t->getPosition(), p.ap, global.effectScale, kTopEffectZ, seconds,
-                             mirror);
+                playEffect({.animation = p.effectAnimId,
+                            .position = t->getPosition(),
+                            .anchor = p.ap,
+                            .scale = global.effectScale,
+                            .zOrder = TOP_EFFECT_Z,
+                            .seconds = seconds,
+                            .mirror = mirror});
             }
             playAttackSoundA();
             break;
@@ -1172,7 +1037,7 @@ void KV_Actor::Cast() {
                 sprite->setScale(global.effectScale);
                 if (mirror) sprite->setScaleX(-global.effectScale);
                 sprite->setPosition(getPosition());
-                displayLayer->addChild(sprite, kEffectZ);
+                displayLayer->addChild(sprite, EFFECT_Z);
                 casterSideEffect = sprite;
                 const float d = global.Duration(0.8f);
                 engine::FiniteTimeAction* show = nullptr;
@@ -1189,7 +1054,13 @@ void KV_Actor::Cast() {
         }
         case ModelProjectileEffect::TYPE_ALLUNITS: {
             engine::Node* panel = global.battleLayer ? global.battleLayer->GetFuckMeLayer() : nullptr;
-            playEffectAt(p.effectAnimId, {0, 0}, p.ap, global.effectScale, kEffectZ, 1.5f, mirror, panel);
+            playEffect({.animation = p.effectAnimId,
+                        .position = {0, 0},
+                        .anchor = p.ap,
+                        .scale = global.effectScale,
+                        .seconds = 1.5f,
+                        .mirror = mirror,
+                        .parent = panel});
             playAttackSoundA();
             break;
         }
@@ -1198,13 +1069,21 @@ void KV_Actor::Cast() {
             BattleArmy* enemy = own ? own->Enemy() : nullptr;
             if (enemy)
                 for (const auto& squad : enemy->squads)
-                    playEffectAt(p.effectAnimId, squad->GetPos0(), p.ap, global.effectScale, kEffectZ, 2.0f,
-                                 mirror);
+                    playEffect({.animation = p.effectAnimId,
+                                .position = squad->GetPos0(),
+                                .anchor = p.ap,
+                                .scale = global.effectScale,
+                                .seconds = 2.0f,
+                                .mirror = mirror});
             playAttackSoundA();
             break;
         }
         case ModelProjectileEffect::TYPE_FULLLINE:
-            playEffectAt(p.effectAnimId, getPosition(), p.ap, global.effectScale, kEffectZ, 1.0f, mirror);
+            playEffect({.animation = p.effectAnimId,
+                        .position = getPosition(),
+                        .anchor = p.ap,
+                        .scale = global.effectScale,
+                        .mirror = mirror});
             playAttackSoundA();
             break;
         default:
@@ -1219,8 +1098,12 @@ void KV_Actor::CreateMeleeEffect(engine::Node* /*node*/, void* /*data*/) {
     }
     if (!projectileEffect || unlinked) return;
     const BattleGlobal& global = BattleGlobal::instance();
-    playEffectAt(projectileEffect->effectAnimId, meleeEffectPoint, projectileEffect->ap, global.effectScale,
-                 kEffectZ, 0.8f, team == BattleGlobal::TEAM2);
+    playEffect({.animation = projectileEffect->effectAnimId,
+                .position = meleeEffectPoint,
+                .anchor = projectileEffect->ap,
+                .scale = global.effectScale,
+                .seconds = 0.8f,
+                .mirror = team == BattleGlobal::TEAM2});
     if (!noSound(projectileEffect->attackSoundB))
         playSound(KV_SfxFactory::GetRandomSndId(projectileEffect->attackSoundB,
                                                 projectileEffect->attackSoundBCount));
@@ -1273,9 +1156,12 @@ void KV_Actor::createAttackEffect(engine::Node* /*node*/, EffectHitRequest* requ
                          : targets.empty() ? nullptr
                                            : targets.front().get();
     if (at)
-        playEffectAt(request->animation, at->getPosition(), request->anchor,
-                     BattleGlobal::instance().effectScale, kEffectZ, request->displayTime,
-                     team == BattleGlobal::TEAM2);
+        playEffect({.animation = request->animation,
+                    .position = at->getPosition(),
+                    .anchor = request->anchor,
+                    .scale = BattleGlobal::instance().effectScale,
+                    .seconds = request->displayTime,
+                    .mirror = team == BattleGlobal::TEAM2});
     for (const auto& victim : request->victims)
         if (victim) victim->specialHit(request->stats.get(), this);
 }
@@ -1287,8 +1173,11 @@ void KV_Actor::GenerateTimedDmg(engine::Node* /*node*/, EffectHitRequest* reques
     for (const auto& victim : request->victims) {
         if (!victim) continue;
         victim->specialHit(request->stats.get(), this);
-        playEffectAt(request->animation, victim->getPosition(), request->anchor, scale, kTopEffectZ, 1.0f,
-                     false);
+        playEffect({.animation = request->animation,
+                    .position = victim->getPosition(),
+                    .anchor = request->anchor,
+                    .scale = scale,
+                    .zOrder = TOP_EFFECT_Z});
     }
 }
 
@@ -1303,8 +1192,11 @@ void KV_Actor::GenerateTimedDefDmg(engine::Node* /*node*/, EffectHitRequest* req
         if (BattleScreenHooks* hooks = BattleGlobal::instance().battleLayer)
             hooks->OnHit(this, victim.get(), request->amount);
         victim->CheckDie();
-        playEffectAt(request->animation, victim->getPosition(), request->anchor, scale, kTopEffectZ, 1.0f,
-                     false);
+        playEffect({.animation = request->animation,
+                    .position = victim->getPosition(),
+                    .anchor = request->anchor,
+                    .scale = scale,
+                    .zOrder = TOP_EFFECT_Z});
     }
 }
 
@@ -1332,7 +1224,7 @@ void KV_Actor::transformDemonWarrior() {
     sprite->setAnchorPoint({0, 0});
     sprite->setScale(2 * global.effectScale);
     sprite->setPosition(getPosition());
-    displayLayer->addChild(sprite, kTopEffectZ);
+    displayLayer->addChild(sprite, TOP_EFFECT_Z);
     const float d = global.Duration(1.0f);
     engine::FiniteTimeAction* show = nullptr;
     if (engine::Animation* a =

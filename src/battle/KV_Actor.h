@@ -4,9 +4,11 @@
 // with its squad, fights freely once its squad is engaged, scans for targets in range, attacks,
 // reloads, takes damage, dies and leaves the field. Its figure's animations set the pace: an attack
 // hits when its animation completes, and the turn waits for every animation it started.
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "battle/TargetAreas.h"
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
 #include "engine/RefPtr.h"
@@ -50,6 +52,8 @@ public:
     // The figure's view is one battlefield row square.
     static constexpr float VIEW_SIZE = 59.26f;
     static constexpr float BASE_SCALE = 0.82964f;
+    // Effect sprites stand above the figures; some above the others.
+    static constexpr int EFFECT_Z = 888, TOP_EFFECT_Z = 999;
 
     // A new actor on its cell, held by the caller's autorelease pool; null when it cannot stand on
     // the field (no squad of that number, or its cell lies off the grid).
@@ -196,14 +200,25 @@ private:
     void playAttack(bool dash, const MetaStatsList* stats, bool special);
     void buffOwnSquadForSingleAttack();
     void appendTarget(KV_Actor* actor);
-    void appendOccupant(int column, int row);
-    void playEffectAt(const std::string& animation, engine::Vec2 position, engine::Vec2 anchor, float scale,
-                      int zOrder, float seconds, bool mirror, engine::Node* parent = nullptr);
+    void appendOccupants(const std::vector<TargetAreas::Cell>& cells);
+    // One effect sprite on the field: what, where, how big, above what, for how long.
+    struct EffectSprite {
+        std::string animation;
+        engine::Vec2 position;
+        engine::Vec2 anchor{0.5f, 0};
+        float scale = 1;
+        int zOrder = EFFECT_Z;
+        float seconds = 1;
+        bool mirror = false;
+        engine::Node* parent = nullptr;  // the actor's display layer when none
+    };
+    void playEffect(const EffectSprite& sprite);
     void playAttackSoundA() const;
     void rebuildAfterTransform();
     void applyFigureScale();
-    void startMove(engine::Node* node, engine::Vec2 to, float seconds);
     void SpecialHitCallback(engine::Node* node, void* stats);
+    // Each target of the attack now ending, struck once.
+    void strikeTargets(const std::function<void(KV_Actor& victim)>& strike);
 
     engine::Vec2 meleeEffectPoint;
     engine::RefPtr<engine::Sprite> casterSideEffect;

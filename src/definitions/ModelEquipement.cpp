@@ -4,9 +4,7 @@
 
 #include "definitions/ModelAttack.h"
 #include "definitions/ModelProjectileEffect.h"
-#include "effects/SpecialEffect.h"
-#include "effects/TimedEffect.h"
-#include "effects/TimedEffectEnum.h"
+#include "definitions/SpecialEffect.h"
 #include "model/MetaStatsList.h"
 
 engine::Color3B ModelEquipement::RarityColor(int rarity) {
@@ -66,21 +64,11 @@ ModelEquipement::ModelEquipement(int id, int rarity, int type, int genre, int la
 
 ModelEquipement::~ModelEquipement() = default;
 
-namespace {
-bool isTimedKind(const std::string& name) {
-    return name == "TimedEffect" || name == "LifeEffect" || name == "TimedDead" || name == "TimedDmg" ||
-           name == "TimedMorphLarva" || name == "TimedStatsBoost";
-}
-}  // namespace
-
 int ModelEquipement::get_reloadTime() const {
     if (reloadTime > 0) return reloadTime;
     // Casters reload at the pace of their casting spell.
-    for (const auto& effect : specialEffects) {
-        if (!effect || !isTimedKind(effect->name)) continue;
-        const auto* timed = static_cast<const TimedEffect*>(effect.get());
-        if (TimedEffectEnum::IsCastingTimedEffect(timed->id)) return timed->GetCooldown();
-    }
+    for (const auto& effect : specialEffects)
+        if (effect && effect->IsCastingTimedEffect()) return effect->GetCooldown();
     return reloadTime;
 }
 

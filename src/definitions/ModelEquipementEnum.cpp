@@ -7,8 +7,7 @@
 #include "definitions/DefinitionText.h"
 #include "definitions/ModelAttackEnum.h"
 #include "definitions/ModelProjectileEffectEnum.h"
-#include "effects/EquipmentEffectSlots.h"
-#include "effects/SpecialEffect.h"
+#include "definitions/SpecialEffect.h"
 
 DefinitionTable<ModelEquipement, 500> ModelEquipementEnum::EQUIPMENT;
 std::vector<engine::RefPtr<ModelEquipement>> ModelEquipementEnum::ALL;
@@ -113,17 +112,27 @@ ModelAttack* attackInSlot(int slot) {
     return a ? a : ModelAttackEnum::MODELATTACK[0];
 }
 
+ModelEquipementEnum::EffectSlotResolver& effectSlotResolver() {
+    static ModelEquipementEnum::EffectSlotResolver resolver = nullptr;
+    return resolver;
+}
+
 // The two "kind[KK]id" pairs of "arrSpecialEffect". A missing piece reads 0, which names no kind,
 // so a record giving one pair only has its second slot empty.
 void readEffects(const std::string& text, SpecialEffect* (&slots)[2]) {
     slots[0] = slots[1] = nullptr;
-    if (text.empty()) return;
+    const ModelEquipementEnum::EffectSlotResolver resolve = effectSlotResolver();
+    if (text.empty() || !resolve) return;
     std::vector<std::string_view> pieces;
     split(text, "[KK]", pieces);
     for (std::size_t p = 0; p < 2; ++p)
-        slots[p] = EquipmentEffectForSlot(_ToInt(pieceAt(pieces, 2 * p)), _ToInt(pieceAt(pieces, 2 * p + 1)));
+        slots[p] = resolve(_ToInt(pieceAt(pieces, 2 * p)), _ToInt(pieceAt(pieces, 2 * p + 1)));
 }
 }  // namespace
+
+void ModelEquipementEnum::SetEffectSlotResolver(EffectSlotResolver resolver) {
+    effectSlotResolver() = resolver;
+}
 
 ModelEquipementEnum::ModelEquipementEnum() {
     // The default entry and every record point at entries of these registries.

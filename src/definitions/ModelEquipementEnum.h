@@ -35,6 +35,11 @@ public:
         int spare32, int range, int defense, int value, int picture, int reloadTime,
         const std::array<int, MetaStatsList::COUNT>& stats);
 
+    // How a "kind[KK]id" pair of a record finds its effect definition: the effect registries are
+    // built above the definitions and hand this resolver in. Without one, records carry no effects.
+    using EffectSlotResolver = SpecialEffect* (*)(int kind, int id);
+    static void SetEffectSlotResolver(EffectSlotResolver resolver);
+
     ~ModelEquipementEnum() override;
 
 private:

@@ -3,7 +3,7 @@
 // of its target set, and is taken back when its bearer's death animation ends.
 #include <vector>
 
-#include "effects/SpecialEffect.h"
+#include "definitions/SpecialEffect.h"
 #include "engine/RefPtr.h"
 
 class KV_Actor;

@@ -1,6 +1,6 @@
 #pragma once
 // An effect that fires once when its bearer dies. The plain kind does nothing.
-#include "effects/SpecialEffect.h"
+#include "definitions/SpecialEffect.h"
 #include "engine/RefPtr.h"
 
 class KV_Actor;

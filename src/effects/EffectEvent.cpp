@@ -2,7 +2,7 @@
 
 #include "battle/BattleGlobal.h"
 #include "battle/BattleScreenHooks.h"
-#include "effects/SpecialEffect.h"
+#include "definitions/SpecialEffect.h"
 
 EffectEvent::EffectEvent(KV_Actor* owner, const SpecialEffect& effect, int id)
     : owner(owner), kind(effect.name), id(id), active(BattleGlobal::instance().battleLayer != nullptr) {}

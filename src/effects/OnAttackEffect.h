@@ -3,7 +3,7 @@
 #include <string>
 
 #include "definitions/ModelAttack.h"
-#include "effects/SpecialEffect.h"
+#include "definitions/SpecialEffect.h"
 #include "engine/Geometry.h"
 #include "engine/RefPtr.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // A reward for a bearer that has killed an enemy. The plain kind rewards nothing.
-#include "effects/SpecialEffect.h"
+#include "definitions/SpecialEffect.h"
 #include "engine/RefPtr.h"
 
 class KV_Actor;

@@ -1,7 +1,7 @@
 #pragma once
 // A trigger that fires whenever the battle raises an undead for its bearer's side. The plain kind
 // does nothing.
-#include "effects/SpecialEffect.h"
+#include "definitions/SpecialEffect.h"
 #include "engine/RefPtr.h"
 
 class KV_Actor;

@@ -1,7 +1,7 @@
 #pragma once
 // A start effect, cast once right after the auras: a battle-wide rule chosen by its fixed slot, or
 // life for the bearer per counted unit of a genre.
-#include "effects/SpecialEffect.h"
+#include "definitions/SpecialEffect.h"
 #include "engine/RefPtr.h"
 
 class KV_Actor;

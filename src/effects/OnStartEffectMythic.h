@@ -1,7 +1,7 @@
 #pragma once
 // A start effect that raises one stat of its bearer per mythic creature in the bearer's army.
 #include "definitions/ModelStats.h"
-#include "effects/SpecialEffect.h"
+#include "definitions/SpecialEffect.h"
 #include "engine/RefPtr.h"
 
 class KV_Actor;

@@ -1,7 +1,7 @@
 #pragma once
 // A change to a unit's casting time or life, applied once when its actor is created. It has no owner:
 // the actor's effect manager applies the modifiers to the actor directly.
-#include "effects/SpecialEffect.h"
+#include "definitions/SpecialEffect.h"
 #include "engine/RefPtr.h"
 
 class StatsModifier : public SpecialEffect {
@@ -11,6 +11,8 @@ public:
     StatsModifier(int id, int type, int value, int limit);
 
     engine::RefPtr<StatsModifier> copy() const;
+
+    int GetCastingTimeBonus() const override { return type == TYPE_CASTINGTIME ? value : 0; }
 
     int type;
     int value;  // turns of casting time (negative shortens) or points of life

@@ -4,6 +4,11 @@
 
 #include "battle/KV_Actor.h"
 #include "effects/SpecialEffectManager.h"
+#include "effects/TimedEffectEnum.h"
+
+bool TimedEffect::IsCastingTimedEffect() const {
+    return TimedEffectEnum::IsCastingTimedEffect(id);
+}
 
 TimedEffect::TimedEffect(int id, int teType, int duration, int cooldown)
     : id(id), cooldown(cooldown), teType(teType), countdown(cooldown), duration(duration) {

@@ -1,7 +1,7 @@
 #pragma once
 // An effect on a countdown measured in battle turns. The five timed kinds share the countdown and
 // differ in what happens when it fires (CastEffect).
-#include "effects/SpecialEffect.h"
+#include "definitions/SpecialEffect.h"
 #include "engine/RefPtr.h"
 
 class KV_Actor;
@@ -20,9 +20,9 @@ public:
     // Takes this effect out of the owner's timed list (every occurrence).
     void RemoveEffect();
 
-    // The turns between two firings ("CD"); equipment without a reload time of its own reloads at the
-    // pace of its casting timed effect.
-    int GetCooldown() const { return cooldown; }
+    // The turns between two firings ("CD").
+    int GetCooldown() const override { return cooldown; }
+    bool IsCastingTimedEffect() const override;
 
     KV_Actor* owner = nullptr;
     int id;

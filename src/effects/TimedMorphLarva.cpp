@@ -4,7 +4,7 @@
 #include "battle/KV_Actor.h"
 #include "effects/EffectEvent.h"
 #include "effects/EffectPlayer.h"
-#include "presentation/UnitView.h"
+#include "figures/UnitView.h"
 
 TimedMorphLarva::TimedMorphLarva(int id, int teType, int duration, int cooldown)
     : TimedEffect(id, teType, duration, cooldown) {

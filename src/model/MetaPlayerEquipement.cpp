@@ -9,10 +9,9 @@
 #include "definitions/ModelEquipement.h"
 #include "definitions/ModelEquipementEnum.h"
 #include "definitions/ModelProjectileEffectEnum.h"
+#include "definitions/SpecialEffect.h"
 #include "definitions/TextCutter.h"
 #include "definitions/TextWriter.h"
-#include "effects/SpecialEffect.h"
-#include "effects/StatsModifier.h"
 
 MetaPlayerEquipement::MetaPlayerEquipement()
     : MetaPlayerEquipement(nullptr, nullptr, nullptr, nullptr, nullptr) {}
@@ -284,11 +283,7 @@ std::vector<SpecialEffect*> MetaPlayerEquipement::get_specialEffect() const {
 
 int MetaPlayerEquipement::get_CastTimeReduction() const {
     long long total = 0;
-    for (const SpecialEffect* effect : get_specialEffect()) {
-        if (effect->name != "StatsModifier") continue;
-        const auto* modifier = static_cast<const StatsModifier*>(effect);
-        if (modifier->type == StatsModifier::TYPE_CASTINGTIME) total += modifier->value;
-    }
+    for (const SpecialEffect* effect : get_specialEffect()) total += effect->GetCastingTimeBonus();
     return static_cast<int>(std::clamp<long long>(total, INT_MIN, INT_MAX));
 }
 

@@ -42,6 +42,7 @@ void ListenerController::installChannelHooks() {
         http->setCallbackFunc(nullptr, std::move(receiver));
         http->sendData(script, body);
     };
+    ServerApi::installChannelRequests(hooks);
     hooks.showMessage = [](const std::string& text) { showMessage(text, false); };
     hooks.paySuccessLogic = [](int32_t gold) { getInstance()->paySuccessLogic(gold); };
     hooks.notifyUrl = ServerSettings::instance().payNotifyUrl();

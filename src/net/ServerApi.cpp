@@ -177,3 +177,16 @@ ServerRequest ServerApi::deleteFriend(int32_t friendId) {
 ServerRequest ServerApi::syncPayment(const std::string& orderId) {
     return request("syncPayment.php", FormBody().add("order_id", orderId));
 }
+
+void ServerApi::installChannelRequests(platform::ChannelGameHooks& hooks) {
+    using Request = platform::ChannelGameHooks::Request;
+    auto channelRequest = [](const ServerRequest& r) { return Request{r.script, r.body}; };
+    hooks.verifyLoginRequest = [channelRequest](const std::string& userId, const std::string& channel,
+                                                const std::string& token, const std::string& productCode) {
+        return channelRequest(verifyLogin(userId, channel, token, productCode));
+    };
+    hooks.orderIdRequest = [channelRequest](int32_t userId) { return channelRequest(getOrderId(userId)); };
+    hooks.syncPaymentRequest = [channelRequest](const std::string& orderId) {
+        return channelRequest(syncPayment(orderId));
+    };
+}

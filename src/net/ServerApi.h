@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "net/ServerRequest.h"
+#include "platform/ChannelGameHooks.h"
 
 class ServerApi {
 public:
@@ -75,6 +76,10 @@ public:
 
     // Game server: payment.
     static ServerRequest syncPayment(const std::string& orderId);
+
+    // Lets the channel listeners send verifyLogin.php, getOrderId.php and syncPayment.php as
+    // written here.
+    static void installChannelRequests(platform::ChannelGameHooks& hooks);
 
     // "1|3|4": numbers in decimal joined by "|".
     static std::string joinIds(const int32_t* ids, std::size_t count);

@@ -8,7 +8,6 @@
 #include "platform/CZPSDK_ExitListener.h"
 #include "platform/CZPSDK_PayListener.h"
 #include "platform/CZPSDK_UserListener.h"
-#include "platform/FormEncoding.h"
 #include "platform/GameProxy.h"
 
 namespace {
@@ -73,15 +72,17 @@ void CZPSDK_Alllistener::exit() {
     GameProxy::Exit(exitListener.get());
 }
 
-void CZPSDK_Alllistener::send(const char* script, const std::string& body, Handler handler) {
+template <class Builder, class... Args>
+void CZPSDK_Alllistener::send(const Builder& build, Handler handler, const Args&... args) {
     auto& hooks = gameHooks();
-    if (!hooks.sendRequest) {
+    if (!hooks.sendRequest || !build) {
         (this->*handler)(nullptr);
         return;
     }
+    const platform::ChannelGameHooks::Request request = build(args...);
     // A payment's answer that comes after a new payment began belongs to no one.
     const bool ofPayment = handler != &CZPSDK_Alllistener::OnVerifyLoginCallBack;
-    hooks.sendRequest(script, body,
+    hooks.sendRequest(request.script, request.body,
                       [self = engine::RefPtr<CZPSDK_Alllistener>(this), handler, ofPayment,
                        sent = payment](const engine::PlistValue* answer) {
                           if (!ofPayment || sent == self->payment) (self.get()->*handler)(answer);
@@ -103,11 +104,8 @@ void CZPSDK_Alllistener::onChannelLogin(const OVUser& user) {
     quotaPayment = user.getChannelId() != OPEN_AMOUNT_CHANNEL;
     for (const char* id : {"enterServer", "createRole", "levelUp"})
         GameProxy::SetExtRoleData(roleData(id).c_str());
-    using platform::formEncode;
-    send("verifyLogin.php",
-         "userId=" + formEncode(user.getUserId()) + "&channel=" + formEncode(user.getChannelId()) +
-             "&token=" + formEncode(user.getToken()) + "&productCode=" + formEncode(user.getProductCode()),
-         &CZPSDK_Alllistener::OnVerifyLoginCallBack);
+    send(gameHooks().verifyLoginRequest, &CZPSDK_Alllistener::OnVerifyLoginCallBack, user.getUserId(),
+         user.getChannelId(), user.getToken(), user.getProductCode());
 }
 
 void CZPSDK_Alllistener::OnVerifyLoginCallBack(const engine::PlistValue* answer) {
@@ -145,8 +143,7 @@ void CZPSDK_Alllistener::pay(int32_t value) {
     syncRetries = 0;
     orderId.clear();
     auto& userId = gameHooks().userId;
-    send("getOrderId.php", "user_id=" + std::to_string(userId ? userId() : -1),
-         &CZPSDK_Alllistener::onOrderIdCallBack);
+    send(gameHooks().orderIdRequest, &CZPSDK_Alllistener::onOrderIdCallBack, userId ? userId() : int32_t{-1});
 }
 
 void CZPSDK_Alllistener::endPayment(const char* textId) {
@@ -186,7 +183,7 @@ void CZPSDK_Alllistener::onChannelPayFail() {
 
 void CZPSDK_Alllistener::requestOrderState() {
     if (orderId.empty()) return;
-    send("syncPayment.php", "order_id=" + platform::formEncode(orderId), &CZPSDK_Alllistener::OnPaySync);
+    send(gameHooks().syncPaymentRequest, &CZPSDK_Alllistener::OnPaySync, orderId);
 }
 
 void CZPSDK_Alllistener::OnPaySync(const engine::PlistValue* answer) {

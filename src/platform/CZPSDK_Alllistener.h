@@ -63,7 +63,10 @@ private:
     enum class PayStage { None, OrderId, Channel, Sync };
 
     using Handler = void (CZPSDK_Alllistener::*)(const engine::PlistValue*);
-    void send(const char* script, const std::string& body, Handler handler);
+    // Sends the request the game's builder writes from args; without a builder or a sender, the
+    // handler hears at once that no answer came.
+    template <class Builder, class... Args>
+    void send(const Builder& build, Handler handler, const Args&... args);
     void showText(const std::string& text) const;
     void showTextId(const char* textId) const;
     void endPayment(const char* textId);

@@ -13,6 +13,20 @@ namespace platform {
 struct ChannelGameHooks {
     // The answer dictionary of a server script, or null when there was none.
     using Receiver = std::function<void(const engine::PlistValue* answer)>;
+    // A server script and its form-encoded body.
+    struct Request {
+        std::string script;
+        std::string body;
+    };
+
+    // The three requests the channel sends, written by the game's one catalogue of server scripts,
+    // so that their fields and their encoding live in one place. An unset builder counts as a
+    // request that got no answer.
+    std::function<Request(const std::string& userId, const std::string& channel, const std::string& token,
+                          const std::string& productCode)>
+        verifyLoginRequest;
+    std::function<Request(int32_t userId)> orderIdRequest;
+    std::function<Request(const std::string& orderId)> syncPaymentRequest;
 
     // Sends a server script with its form-encoded body; the receiver is called once, on the main
     // thread, with the answer.

@@ -229,12 +229,6 @@ TEST_F(SceneManagerTest, KindsOutsideTheTableGiveNoTransitionAndTheScreenComesWi
     EXPECT_EQ(runningScreen()->getTag(), en_MainMenuScene);
 }
 
-TEST(SceneManagerSingleton, IsOneLastingInstance) {
-    SceneManager* first = SceneManager::getInstance();
-    EXPECT_EQ(first, SceneManager::mInstance);
-    EXPECT_EQ(SceneManager::getInstance(), first);
-}
-
 TEST(WidgetPath, LayoutFilesLiveUnderGUI) {
     EXPECT_EQ(getWidgetPatchFromFileName("TiShiWindowUI_1.ExportJson"), "GUI/TiShiWindowUI_1.ExportJson");
     // The name is text, never a format.

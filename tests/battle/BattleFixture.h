@@ -27,8 +27,9 @@
 #include "model/MetaEquipement.h"
 #include "model/MetaPlayerEquipement.h"
 #include "model/MetaStatsList.h"
-#include "presentation/KVUtilsArmature.h"
-#include "presentation/UnitView.h"
+#include "figures/KVUtilsArmature.h"
+#include "figures/UnitView.h"
+#include "../support/GameRegistries.h"
 
 namespace battle {
 
@@ -75,7 +76,7 @@ class BattleTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         engine::FileUtils::instance().setDataRoot(KV_SOURCE_DIR "/data");
-        Singleton<DataPool>::instance().prepareGameData();
+        support::prepareGameData();
         g_isSoundOn = false;
     }
     static void TearDownTestSuite() { KVUtils::Armature_Uninstall(); }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "../support/GameRegistries.h"
 #include "DefinitionFixture.h"
 #include "EquipmentRecords.h"
 #include "definitions/MetaSquadSpeedEnum.h"
@@ -67,15 +68,6 @@ inline std::string pieces() {
     return records::equipment(out);
 }
 
-// Registries as the data pool builds them, for the parts an army reaches.
-inline void buildRegistries() {
-    ModelStatsEnum::instance();
-    ModelAttackEnum::instance();
-    ModelAnimEnum::instance();
-    MetaSquadSpeedEnum::instance();
-    ModelProjectileEffectEnum::instance();
-    ModelEquipementEnum::instance();
-}
 
 inline void setSlot(MetaPlayerEquipement& loadout, void (MetaPlayerEquipement::*set)(const MetaEquipement*),
                     int definitionId) {
@@ -122,6 +114,6 @@ class ArmyTest : public DefinitionTest {
 protected:
     void SetUp() override {
         useDefinitions(records::stats() + army::pieces());
-        army::buildRegistries();
+        support::buildGameRegistries();
     }
 };

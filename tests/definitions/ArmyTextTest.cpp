@@ -213,7 +213,7 @@ TEST_F(ArmyText, ACampaignStageDecodesItsOpponentOnceOnTheFirstRequest) {
     const std::string chapter = "<key>1</key><dict>" + text("sectionCount", "1") + stage + "</dict>";
     useDefinitions(records::stats() + army::pieces() + "<key>CampaignEnum_main</key><dict>" +
                    text("chapterCount", "1") + text("sectionCount", "1") + chapter + "</dict>");
-    army::buildRegistries();
+    support::buildGameRegistries();
     ModelCampaignEnum::instance();
     ModelCampaignSection* section = ModelCampaignEnum::CAMPAIGN_INFO->GetSection(1, 1, true);
     ASSERT_NE(section, nullptr);
@@ -255,7 +255,7 @@ TEST_F(ArmyText, UnitTypesKeptOverAReloadOfTheDefinitionsArePlacedWithTheNewDefi
     a.Decode("1[A]0[A]Horde[A]1[A]" + kGuards + "[A]" + emptySquads(1));
     const engine::RefPtr<ModelEquipement> oldSoldier = ModelEquipementEnum::GetFromId(SOLDIER);
     useDefinitions(records::stats() + army::pieces());
-    buildRegistries();
+    support::buildGameRegistries();
     ASSERT_NE(ModelEquipementEnum::GetFromId(SOLDIER), oldSoldier.get());
 
     // Guards come from before the reload, ogres from this text.

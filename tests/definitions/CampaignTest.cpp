@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/GameRegistries.h"
 #include "DefinitionFixture.h"
 #include "EquipmentRecords.h"
 #include "definitions/ModelCampaign.h"
@@ -9,9 +10,7 @@
 #include "definitions/ModelEquipementEnum.h"
 
 namespace {
-std::string text(const std::string& key, const std::string& value) {
-    return "<key>" + key + "</key><string>" + value + "</string>";
-}
+using records::text;
 std::string dict(const std::string& key, const std::string& body) {
     return "<key>" + key + "</key><dict>" + body + "</dict>";
 }
@@ -303,6 +302,6 @@ TEST_F(Campaign, TheRegistryHoldsOneCampaignWhileItLives) {
     Singleton<DataPool>::instance().releaseGameData();
     EXPECT_EQ(ModelCampaignEnum::CAMPAIGN_INFO.get(), nullptr);
     // Loading the game data builds it again, whatever the data folder holds.
-    Singleton<DataPool>::instance().prepareGameData();
+    support::prepareGameData();
     EXPECT_NE(ModelCampaignEnum::CAMPAIGN_INFO.get(), nullptr);
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "../support/DefinitionRecords.h"
 #include "app/DataPool.h"
 #include "engine/PlistReader.h"
 
@@ -15,12 +16,8 @@ protected:
     static void useDefinitions(const std::string& body) {
         Singleton<DataPool>::instance().releaseGameData();
         std::string error;
-        Singleton<DataPool>::instance().definitions = engine::PlistReader::parse(
-            "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>" + body + "</dict></plist>", &error);
+        Singleton<DataPool>::instance().definitions =
+            engine::PlistReader::parse(records::document(body), &error);
         ASSERT_EQ(error, "");
-    }
-    // A section whose list holds the given record dictionaries (each "<dict>...</dict>").
-    static std::string section(const std::string& key, const std::string& list, const std::string& records) {
-        return "<key>" + key + "</key><dict><key>" + list + "</key><array>" + records + "</array></dict>";
     }
 };

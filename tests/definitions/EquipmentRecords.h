@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace records {
+#include "../support/DefinitionRecords.h"
 
-inline std::string text(const std::string& key, const std::string& value) {
-    return "<key>" + key + "</key><string>" + value + "</string>";
-}
+namespace records {
 
 inline std::string stats() {
     std::string out;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "../support/GameRegistries.h"
 #include "DefinitionFixture.h"
 #include "EquipmentRecords.h"
 #include "definitions/ModelAttackEnum.h"
@@ -13,21 +14,10 @@
 namespace {
 using records::text;
 
-std::string piece(const std::string& gatherInfo, const std::string& effects = "") {
-    return "<dict>" + text("gatherInfo", gatherInfo) + text("arrSpecialEffect", effects) + "</dict>";
-}
+using records::piece;
 std::string projectiles() {
     return "<key>ModelProjectileEffect</key><dict><key>ModelProjectileEffects</key><array><dict>" +
            text("id", "4") + text("effectType", "0") + "</dict></array></dict>";
-}
-void buildRegistries() {
-    ModelStatsEnum::instance();
-    ModelAttackEnum::instance();
-    AuraEnum::instance();
-    StatsModifierEnum::instance();
-    TimedEffectEnum::instance();
-    ModelProjectileEffectEnum::instance();
-    ModelEquipementEnum::instance();
 }
 }  // namespace
 
@@ -40,7 +30,7 @@ TEST_F(Equipment, AFullRecordFillsEveryFieldFromItsPosition) {
         "101#102#103#104#105#106#107#108#109#110#111#112#113#114#115#116#117#118#119#120#"
         "32#33#34#35#36#37#6";
     useDefinitions(records::stats() + projectiles() + records::equipment(piece(info)));
-    buildRegistries();
+    support::buildGameRegistries();
 
     ModelEquipement* e = ModelEquipementEnum::EQUIPMENT[1];
     ASSERT_NE(e, nullptr);
@@ -70,7 +60,7 @@ TEST_F(Equipment, AFullRecordFillsEveryFieldFromItsPosition) {
 
 TEST_F(Equipment, TheDefaultEntryIsTheEmptyItem) {
     useDefinitions("");
-    buildRegistries();
+    support::buildGameRegistries();
     ModelEquipement* none = ModelEquipementEnum::EQUIPMENT[0];
     ASSERT_NE(none, nullptr);
     EXPECT_EQ(none->id, -1);
@@ -93,7 +83,7 @@ TEST_F(Equipment, TheDefaultEntryIsTheEmptyItem) {
 
 TEST_F(Equipment, RecordsFillTheTableByPositionWhateverTheirIds) {
     useDefinitions(records::equipment(piece("1001") + piece("-1#4") + piece("250") + piece("1001#2")));
-    buildRegistries();
+    support::buildGameRegistries();
     struct Case {
         int slot, id, rarity;
     };
@@ -115,7 +105,7 @@ TEST_F(Equipment, RecordsFromThe500thOnAreFoundByIdButHaveNoSlot) {
     std::string list;
     for (int k = 1; k <= 501; ++k) list += piece(std::to_string(10000 + k));
     useDefinitions(records::equipment(list));
-    buildRegistries();
+    support::buildGameRegistries();
     ASSERT_NE(ModelEquipementEnum::EQUIPMENT[499], nullptr);
     EXPECT_EQ(ModelEquipementEnum::EQUIPMENT[499]->id, 10499);
     EXPECT_EQ(ModelEquipementEnum::EQUIPMENT[500], nullptr);
@@ -147,7 +137,7 @@ TEST_F(Equipment, ShortOrBrokenRecordsReadMissingPositionsAsZeroAndBadSlotsAsNon
     std::string list;
     for (const auto& c : cases) list += piece(c.info);
     useDefinitions(records::equipment(list));
-    buildRegistries();
+    support::buildGameRegistries();
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         ModelEquipement* e = ModelEquipementEnum::EQUIPMENT[static_cast<int>(i) + 1];
@@ -192,7 +182,7 @@ TEST_F(Equipment, GenreQueries) {
     std::string list;
     for (const auto& c : cases) list += piece("1#1#0#" + std::to_string(c.genre));
     useDefinitions(records::equipment(list));
-    buildRegistries();
+    support::buildGameRegistries();
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const ModelEquipement* e = ModelEquipementEnum::EQUIPMENT[static_cast<int>(i) + 1];
         EXPECT_EQ(e->IsRange(), cases[i].range) << cases[i].genre;
@@ -254,7 +244,7 @@ TEST_F(Equipment, EffectPairsNameASlotOfTheirKindsTable) {
     std::string list;
     for (const auto& c : cases) list += piece("1#1#1#1", c.text);
     useDefinitions(records::stats() + records::effects() + records::equipment(list));
-    buildRegistries();
+    support::buildGameRegistries();
     ASSERT_NE(TimedEffectEnum::TIME_EFFECT[3], nullptr);
     EXPECT_EQ(TimedEffectEnum::TIME_EFFECT[3]->name, "LifeEffect");
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -295,7 +285,7 @@ TEST_F(Equipment, AReloadTimeOfZeroOrLessComesFromTheFirstCastingTimedEffect) {
         list += piece(info + "#" + std::to_string(c.reload) + "#0", c.effects);
     }
     useDefinitions(records::stats() + records::effects() + records::equipment(list));
-    buildRegistries();
+    support::buildGameRegistries();
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const ModelEquipement* e = ModelEquipementEnum::EQUIPMENT[static_cast<int>(i) + 1];
         EXPECT_EQ(e->reloadTime, cases[i].reload) << cases[i].effects;

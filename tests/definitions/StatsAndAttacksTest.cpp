@@ -20,7 +20,7 @@ std::string allStats() {
 using StatsRegistry = DefinitionTest;
 
 TEST_F(StatsRegistry, EveryStatSitsInTheSlotOfItsIdAndTheDefaultStaysInSlotZero) {
-    useDefinitions(section("modelStats", "modelStats", allStats()));
+    useDefinitions(records::section("modelStats", "modelStats", allStats()));
     ModelStatsEnum::instance();
     for (int id = 1; id <= 20; ++id) {
         ASSERT_NE(ModelStatsEnum::STATES[id], nullptr) << id;
@@ -33,7 +33,7 @@ TEST_F(StatsRegistry, EveryStatSitsInTheSlotOfItsIdAndTheDefaultStaysInSlotZero)
 }
 
 TEST_F(StatsRegistry, DuplicatesLookUpTheFirstWhileTheTableHoldsTheLast) {
-    useDefinitions(section("modelStats", "modelStats", statRecord(3, 10) + statRecord(3, 20) + statRecord(0, 5)));
+    useDefinitions(records::section("modelStats", "modelStats", statRecord(3, 10) + statRecord(3, 20) + statRecord(0, 5)));
     ModelStatsEnum::instance();
     EXPECT_EQ(ModelStatsEnum::GetFromId(3)->type, 10);
     EXPECT_EQ(ModelStatsEnum::STATES[3]->type, 20);
@@ -42,7 +42,7 @@ TEST_F(StatsRegistry, DuplicatesLookUpTheFirstWhileTheTableHoldsTheLast) {
 }
 
 TEST_F(StatsRegistry, IdsOutsideTheTableAreKeptOutOfItAndMissingSectionsLeaveTheDefault) {
-    useDefinitions(section("modelStats", "modelStats",
+    useDefinitions(records::section("modelStats", "modelStats",
                            statRecord(21, 1) + statRecord(-5, 1) + statRecord(1000000, 1) + "<string>x</string>" +
                                statRecord(4, 1)));
     ModelStatsEnum::instance();
@@ -59,7 +59,7 @@ TEST_F(StatsRegistry, IdsOutsideTheTableAreKeptOutOfItAndMissingSectionsLeaveThe
 }
 
 TEST_F(StatsRegistry, StatListsReadThroughTheirKinds) {
-    useDefinitions(section("modelStats", "modelStats", allStats()) +
+    useDefinitions(records::section("modelStats", "modelStats", allStats()) +
                    "<key>spell</key><dict><key>atkFire</key><integer>7</integer></dict>");
     ModelStatsEnum::instance();
     MetaStatsList fire(MetaStatsList::ValuesFromRecord(Singleton<DataPool>::instance().definitions.get("spell")));

@@ -1,6 +1,7 @@
 #include "../app/TempDataRoot.h"
 #include "EffectDefinitions.h"
 #include "effects/DieStats.h"
+#include "effects/GameRegistries.h"
 
 using EffectDataPool = EffectTest;
 
@@ -9,14 +10,15 @@ TEST_F(EffectDataPool, PreparingTheGameDataBuildsTheEffectRegistriesAfterTheStat
     root.write(
         "config/PrepareData.plist",
         "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>" + allStatKinds() +
-            sectionOf("dieEffect", "dieEffect", record({{"id", "2"}, {"type", "DieStats"}, {"value", "3"}})) +
-            sectionOf("onAttackEffect", "onAttackEffect", record({{"id", "1"}, {"modelAttack", "11"}})) +
-            sectionOf("TimedEffect", "TimedEffect",
+            records::section("dieEffect", "dieEffect", record({{"id", "2"}, {"type", "DieStats"}, {"value", "3"}})) +
+            records::section("onAttackEffect", "onAttackEffect", record({{"id", "1"}, {"modelAttack", "11"}})) +
+            records::section("TimedEffect", "TimedEffect",
                       record({{"id", "5"}, {"type", "DeadEffect"}, {"CD", "4"}})) +
             "</dict></plist>");
     DataPool& pool = Singleton<DataPool>::instance();
     pool.releaseGameData();
     std::string error;
+    InstallGameRegistries();
     pool.prepareGameData(&error);
     ASSERT_EQ(error, "");
 

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "../definitions/DefinitionFixture.h"
+#include "../support/DefinitionRecords.h"
+#include "../support/GameRegistries.h"
 #include "definitions/ModelAttackEnum.h"
 #include "definitions/ModelStatsEnum.h"
 #include "effects/AuraEnum.h"
@@ -17,22 +19,14 @@
 #include "effects/StatsModifierEnum.h"
 #include "effects/TimedEffectEnum.h"
 
-inline std::string record(std::initializer_list<std::pair<std::string, std::string>> entries) {
-    std::string out = "<dict>";
-    for (const auto& [key, value] : entries) out += "<key>" + key + "</key><string>" + value + "</string>";
-    return out + "</dict>";
-}
-
-inline std::string sectionOf(const std::string& key, const std::string& list, const std::string& records) {
-    return "<key>" + key + "</key><dict><key>" + list + "</key><array>" + records + "</array></dict>";
-}
+using records::record;
 
 // The "modelStats" section with the twenty stat kinds, so that stat references resolve.
 inline std::string allStatKinds() {
     std::string records;
     for (int id = 1; id <= 20; ++id)
         records += record({{"id", std::to_string(id)}, {"type", id <= 10 ? "1" : "2"}});
-    return sectionOf("modelStats", "modelStats", records);
+    return records::section("modelStats", "modelStats", records);
 }
 
 // An aura's "gatherInfo": id, range, the twenty stat values, life, range, caster reload, ranged
@@ -47,15 +41,16 @@ inline std::string gatherInfo(int id, int range, int firstStat, int lifeBonus, i
 
 // Builds every registry from the definitions in use, in the data pool's order.
 inline void buildEffectRegistries() {
-    Singleton<DataPool>::instance().buildRegistries();
+    support::buildGameRegistries();
 }
 
 // One record of every kind each section can create, plus records whose "type" creates nothing.
 inline std::string everySection() {
     return allStatKinds() +
-           sectionOf("AuraEnum", "Auras",
-                     record({{"gatherInfo", gatherInfo(7, Aura::RANGE_ARMY, 1, 30, 2, -1, -2, 106)}})) +
-           sectionOf(
+           records::section(
+               "AuraEnum", "Auras",
+               record({{"gatherInfo", gatherInfo(7, Aura::RANGE_ARMY, 1, 30, 2, -1, -2, 106)}})) +
+           records::section(
                "dieEffect", "dieEffect",
                record({{"id", "3"},
                        {"type", "DieStats"},
@@ -75,16 +70,16 @@ inline std::string everySection() {
                            {"atkFire", "12"},
                            {"rssHoly", "6"}}) +
                    record({{"id", "6"}, {"type", "Explode"}})) +
-           sectionOf("onAttackEffect", "onAttackEffect",
-                     record({{"id", "2"},
-                             {"waitTime", "3"},
-                             {"modelAttack", "7"},
-                             {"effectId", "ID_FX_SLASH"},
-                             {"sfxId", "SFX_HIT"},
-                             {"ap", "{0.5,0}"},
-                             {"atkSlash", "8"},
-                             {"rssHoly", "2"}})) +
-           sectionOf(
+           records::section("onAttackEffect", "onAttackEffect",
+                            record({{"id", "2"},
+                                    {"waitTime", "3"},
+                                    {"modelAttack", "7"},
+                                    {"effectId", "ID_FX_SLASH"},
+                                    {"sfxId", "SFX_HIT"},
+                                    {"ap", "{0.5,0}"},
+                                    {"atkSlash", "8"},
+                                    {"rssHoly", "2"}})) +
+           records::section(
                "OnKillEffect", "OnKillEffect",
                record({{"id", "1"}, {"type", "Stats"}, {"ammount", "2"}, {"stateIdx", "9"}}) +
                    record({{"id", "2"},
@@ -94,73 +89,74 @@ inline std::string everySection() {
                            {"onKillTarget", "3"}}) +
                    record({{"id", "3"}, {"type", "RaiseUndead"}, {"raiseTime", "4"}, {"summonType", "1"}}) +
                    record({{"id", "4"}, {"type", "stats"}})) +
-           sectionOf("OnRaiseUndead", "OnRaiseUndead",
-                     record({{"id", "1"},
-                             {"type", "Buff"},
-                             {"defModifier", "5"},
-                             {"range", "2"},
-                             {"genreCreature", "106"},
-                             {"atkDark", "3"}}) +
-                         record({{"id", "2"}, {"type", "RaiseAdd"}}) + record({{"id", "3"}, {"type", ""}})) +
-           sectionOf("OnStartEffect", "OnStartEffect",
-                     record({{"id", "1"},
-                             {"type", "Effect"},
-                             {"genreCreature", "106"},
-                             {"count", "1"},
-                             {"value", "10"}}) +
-                         record({{"id", "2"},
-                                 {"type", "Mythic"},
-                                 {"attackType", "9"},
-                                 {"value", "3"},
-                                 {"defBoost", "20"}}) +
-                         record({{"id", "3"}, {"type", "Legend"}})) +
-           sectionOf("StatsModifierEnum", "StatsModifierEnum",
-                     record({{"id", "1"}, {"smType", "0"}, {"value", "-2"}, {"limit", "4"}}) +
-                         record({{"id", "2"}, {"smType", "1"}, {"value", "-500"}, {"limit", "50"}})) +
-           sectionOf("TimedEffect", "TimedEffect",
-                     record({{"id", "2"},
-                             {"type", "DmgEffect"},
-                             {"teType", "3"},
-                             {"Duration", "-1"},
-                             {"CD", "5"},
-                             {"range", "3"},
-                             {"effectId", "ID_FX_POISON"},
-                             {"apEffect", "{0.5,0.1}"},
-                             {"dmgType", "1"},
-                             {"defDmg", "15"},
-                             {"creatureType", "104"},
-                             {"dontAffectCreature", "106"},
-                             {"casterEffect", "ID_FX_CAST"},
-                             {"apCaster", "{0.25,0.75}"},
-                             {"atkPoison", "9"}}) +
-                         record({{"id", "4"},
-                                 {"type", "LifeEffect"},
-                                 {"teType", "0"},
-                                 {"Duration", "6"},
-                                 {"CD", "2"},
-                                 {"value", "-30"},
-                                 {"maxLimit", "1"}}) +
-                         record({{"id", "5"},
-                                 {"type", "DeadEffect"},
-                                 {"teType", "2"},
-                                 {"Duration", "9"},
-                                 {"CD", "8"}}) +
-                         record({{"id", "6"},
-                                 {"type", "StatsBoost"},
-                                 {"teType", "4"},
-                                 {"Duration", "-1"},
-                                 {"CD", "3"},
-                                 {"range", "3"},
-                                 {"creatureType", "113"},
-                                 {"fxId", "ID_FX_BOOST"},
-                                 {"apFx", "{0.5,0.5}"},
-                                 {"rssIce", "4"}}) +
-                         record({{"id", "7"},
-                                 {"type", "LarvaEffect"},
-                                 {"teType", "1"},
-                                 {"Duration", "10"},
-                                 {"CD", "12"}}) +
-                         record({{"id", "8"}, {"type", "Timed"}, {"Duration", "1"}, {"CD", "1"}}));
+           records::section("OnRaiseUndead", "OnRaiseUndead",
+                            record({{"id", "1"},
+                                    {"type", "Buff"},
+                                    {"defModifier", "5"},
+                                    {"range", "2"},
+                                    {"genreCreature", "106"},
+                                    {"atkDark", "3"}}) +
+                                record({{"id", "2"}, {"type", "RaiseAdd"}}) +
+                                record({{"id", "3"}, {"type", ""}})) +
+           records::section("OnStartEffect", "OnStartEffect",
+                            record({{"id", "1"},
+                                    {"type", "Effect"},
+                                    {"genreCreature", "106"},
+                                    {"count", "1"},
+                                    {"value", "10"}}) +
+                                record({{"id", "2"},
+                                        {"type", "Mythic"},
+                                        {"attackType", "9"},
+                                        {"value", "3"},
+                                        {"defBoost", "20"}}) +
+                                record({{"id", "3"}, {"type", "Legend"}})) +
+           records::section("StatsModifierEnum", "StatsModifierEnum",
+                            record({{"id", "1"}, {"smType", "0"}, {"value", "-2"}, {"limit", "4"}}) +
+                                record({{"id", "2"}, {"smType", "1"}, {"value", "-500"}, {"limit", "50"}})) +
+           records::section("TimedEffect", "TimedEffect",
+                            record({{"id", "2"},
+                                    {"type", "DmgEffect"},
+                                    {"teType", "3"},
+                                    {"Duration", "-1"},
+                                    {"CD", "5"},
+                                    {"range", "3"},
+                                    {"effectId", "ID_FX_POISON"},
+                                    {"apEffect", "{0.5,0.1}"},
+                                    {"dmgType", "1"},
+                                    {"defDmg", "15"},
+                                    {"creatureType", "104"},
+                                    {"dontAffectCreature", "106"},
+                                    {"casterEffect", "ID_FX_CAST"},
+                                    {"apCaster", "{0.25,0.75}"},
+                                    {"atkPoison", "9"}}) +
+                                record({{"id", "4"},
+                                        {"type", "LifeEffect"},
+                                        {"teType", "0"},
+                                        {"Duration", "6"},
+                                        {"CD", "2"},
+                                        {"value", "-30"},
+                                        {"maxLimit", "1"}}) +
+                                record({{"id", "5"},
+                                        {"type", "DeadEffect"},
+                                        {"teType", "2"},
+                                        {"Duration", "9"},
+                                        {"CD", "8"}}) +
+                                record({{"id", "6"},
+                                        {"type", "StatsBoost"},
+                                        {"teType", "4"},
+                                        {"Duration", "-1"},
+                                        {"CD", "3"},
+                                        {"range", "3"},
+                                        {"creatureType", "113"},
+                                        {"fxId", "ID_FX_BOOST"},
+                                        {"apFx", "{0.5,0.5}"},
+                                        {"rssIce", "4"}}) +
+                                record({{"id", "7"},
+                                        {"type", "LarvaEffect"},
+                                        {"teType", "1"},
+                                        {"Duration", "10"},
+                                        {"CD", "12"}}) +
+                                record({{"id", "8"}, {"type", "Timed"}, {"Duration", "1"}, {"CD", "1"}}));
 }
 
 // Effect tests load their definitions and build the effect registries from them.

@@ -118,7 +118,7 @@ TEST_F(EffectRegistries, EmptyRegistriesHoldOnlyTheirDefaultEntries) {
 
 TEST_F(EffectRegistries, AuraRecordsAreReadByPosition) {
     load(allStatKinds() +
-         sectionOf("AuraEnum", "Auras",
+         records::section("AuraEnum", "Auras",
                    record({{"gatherInfo", gatherInfo(7, Aura::RANGE_ARMY, 1, 30, 2, -1, -2, 106)}}) +
                        record({{"gatherInfo", "9#4#5"}})));
     const Aura* a = AuraEnum::AURA[7];
@@ -256,14 +256,14 @@ TEST_F(EffectRegistries, TriggerAndDeathRecordsResolveTheirStatsAndAttacks) {
 
 TEST_F(EffectRegistries, ReferencesOutsideTheirTablesResolveToNothingAndMissingKeysToZero) {
     load(allStatKinds() +
-         sectionOf(
+         records::section(
              "onAttackEffect", "onAttackEffect",
              record({{"id", "1"}, {"modelAttack", "27"}}) + record({{"id", "2"}, {"modelAttack", "99"}})) +
-         sectionOf("OnKillEffect", "OnKillEffect",
+         records::section("OnKillEffect", "OnKillEffect",
                    record({{"id", "1"}, {"type", "Stats"}, {"ammount", "2"}, {"stateIdx", "21"}}) +
                        record({{"id", "2"}, {"type", "Stats"}, {"ammount", "2"}}) +
                        record({{"id", "3"}, {"type", "Heal"}, {"value", "7"}})) +
-         sectionOf("OnStartEffect", "OnStartEffect",
+         records::section("OnStartEffect", "OnStartEffect",
                    record({{"id", "4"}, {"type", "Mythic"}, {"attackType", "-3"}, {"value", "1"}})));
     // An empty or outside attack slot strikes with the default attack, whose area is empty.
     EXPECT_EQ(OnAttackEffectEnum::ON_ATTACK_EFFECT[1]->attack.get(), ModelAttackEnum::MODELATTACK[0]);
@@ -282,17 +282,17 @@ TEST_F(EffectRegistries, ReferencesOutsideTheirTablesResolveToNothingAndMissingK
     EXPECT_EQ(heal->healType, OnKillHeal::REGEN);
     EXPECT_EQ(heal->targetSet, OnKillHeal::TARGET_SELF);
     // Without stat kinds loaded, the blessing has no Dark attack to raise.
-    load(sectionOf("dieEffect", "dieEffect", record({{"id", "1"}, {"type", "DieStats"}, {"value", "4"}})));
+    load(records::section("dieEffect", "dieEffect", record({{"id", "1"}, {"type", "DieStats"}, {"value", "4"}})));
     EXPECT_EQ(static_cast<const DieStats*>(DieEffectEnum::DIE_EFFECTS[1])->stat, nullptr);
 }
 
 TEST_F(EffectRegistries, IdsOutsideTheTableStayListedAndDuplicatesLookUpTheFirst) {
-    load(sectionOf("TimedEffect", "TimedEffect",
+    load(records::section("TimedEffect", "TimedEffect",
                    record({{"id", "20"}, {"type", "DeadEffect"}, {"CD", "4"}}) +
                        record({{"id", "-2"}, {"type", "DeadEffect"}, {"CD", "4"}}) +
                        record({{"id", "3"}, {"type", "DeadEffect"}, {"CD", "6"}}) +
                        record({{"id", "3"}, {"type", "LarvaEffect"}, {"CD", "9"}})) +
-         sectionOf("StatsModifierEnum", "StatsModifierEnum",
+         records::section("StatsModifierEnum", "StatsModifierEnum",
                    record({{"id", "0"}, {"smType", "1"}, {"value", "40"}, {"limit", "10"}})));
     EXPECT_EQ(TimedEffectEnum::ALL.size(), 4u);
     EXPECT_EQ(TimedEffectEnum::GetFromId(20)->id, 20);
@@ -309,7 +309,7 @@ TEST_F(EffectRegistries, CastingTimedEffectsAreTheOnesInTheirFourSlots) {
     std::string records;
     for (int id : {1, 2, 4, 5, 10, 13})
         records += record({{"id", std::to_string(id)}, {"type", "DeadEffect"}, {"CD", "3"}});
-    load(sectionOf("TimedEffect", "TimedEffect", records));
+    load(records::section("TimedEffect", "TimedEffect", records));
     struct Case {
         int id;
         bool casting;
@@ -328,7 +328,7 @@ TEST_F(EffectRegistries, CastingTimedEffectsAreTheOnesInTheirFourSlots) {
 }
 
 TEST_F(EffectRegistries, StartEffectSlotsMatchTheIdsStoredInThem) {
-    load(sectionOf("OnStartEffect", "OnStartEffect",
+    load(records::section("OnStartEffect", "OnStartEffect",
                    record({{"id", "1"}, {"type", "Effect"}}) + record({{"id", "5"}, {"type", "Mythic"}})));
     EXPECT_TRUE(OnStartEffectEnum::IsStartEffectInSlot(OnStartEffectEnum::SLOT_UNDEAD_DARK, 1));
     EXPECT_TRUE(OnStartEffectEnum::IsStartEffectInSlot(OnStartEffectEnum::SLOT_SELF_DESTRUCT_TIME, 5));
@@ -356,7 +356,7 @@ TEST_F(EffectRegistries, EquipmentPairsNameNoEffectForUnknownKindsOrSlots) {
 }
 
 TEST_F(EffectRegistries, MalformedRecordsReadAsZerosAndReadingStopsAtAnElementThatIsNoRecord) {
-    load(sectionOf("TimedEffect", "TimedEffect",
+    load(records::section("TimedEffect", "TimedEffect",
                    record({{"id", "3x"},
                            {"type", "DmgEffect"},
                            {"CD", "two"},
@@ -365,7 +365,7 @@ TEST_F(EffectRegistries, MalformedRecordsReadAsZerosAndReadingStopsAtAnElementTh
                            {"atkSlash", "-"}}) +
                        record({{"id", "99999999999"}, {"type", "DeadEffect"}}) +
                        "<string>LifeEffect</string>" + record({{"id", "4"}, {"type", "LifeEffect"}})) +
-         sectionOf("AuraEnum", "Auras",
+         records::section("AuraEnum", "Auras",
                    "<dict><key>gatherInfo</key><array><string>5#1</string></array></dict>" +
                        record({{"gatherInfo", "6##2#"}})));
     const auto* dmg = static_cast<const TimedDmg*>(TimedEffectEnum::TIME_EFFECT[3]);

@@ -494,7 +494,7 @@ TEST_F(EffectManager, AurasShiftTheCooldownOfCastingTimedEffectsOnly) {
     for (int id : {2, 3, 4, 5, 12})
         records +=
             record({{"id", std::to_string(id)}, {"type", "DeadEffect"}, {"CD", "6"}, {"Duration", "-1"}});
-    load(sectionOf("TimedEffect", "TimedEffect", records));
+    load(records::section("TimedEffect", "TimedEffect", records));
     struct Case {
         int cooldown, countdown;
         double delta;

@@ -8,14 +8,12 @@
 // DOCTYPE with declarations of its own, processing instructions, entities other than the five
 // predefined ones (expat skips unknown ones silently once a DOCTYPE names an external DTD), names
 // that are not plain ASCII, and documents expat would read as UTF-16.
-#include <expat.h>
-
-#include <climits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "../support/ExpatReference.h"
 #include "engine/PlistReader.h"
 #include "engine/PlistValue.h"
 
@@ -23,31 +21,9 @@ class ExpatPlistReader {
 public:
     // The root value, or nothing when the document is refused or holds no value.
     static std::optional<engine::PlistValue> parse(std::string_view document) {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(document.data());
-        // expat switches to UTF-16 on these openings whatever encoding it was told.
-        if (document.size() >= 2 &&
-            (bytes[0] == 0 || bytes[1] == 0 || (bytes[0] == 0xFE && bytes[1] == 0xFF) ||
-             (bytes[0] == 0xFF && bytes[1] == 0xFE)))
-            return std::nullopt;
-        if (document.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
-
-        XML_Parser parser = XML_ParserCreate("UTF-8");
-        if (!parser) return std::nullopt;
         Builder b;
-        b.parser = parser;
         b.document = document;
-        XML_SetUserData(parser, &b);
-        XML_SetElementHandler(parser, onStart, onEnd);
-        XML_SetCharacterDataHandler(parser, onText);
-        XML_SetProcessingInstructionHandler(parser, onInstruction);
-        XML_SetStartDoctypeDeclHandler(parser, onDoctype);
-        XML_SetEntityDeclHandler(parser, onEntityDecl);
-        XML_SetSkippedEntityHandler(parser, onSkippedEntity);
-        XML_SetParamEntityParsing(parser, XML_PARAM_ENTITY_PARSING_NEVER);
-        const bool wellFormed =
-            XML_Parse(parser, document.data(), static_cast<int>(document.size()), XML_TRUE) == XML_STATUS_OK;
-        XML_ParserFree(parser);
-        if (!wellFormed || b.refused || !b.root) return std::nullopt;
+        if (!support::parseWithExpat(b, {onStart, onEnd, onText, true}) || !b.root) return std::nullopt;
         return std::move(b.root);
     }
 
@@ -65,21 +41,14 @@ private:
         bool hasValue = false;
     };
 
-    struct Builder {
-        XML_Parser parser = nullptr;
-        std::string_view document;
+    struct Builder : support::ExpatRun {
         std::vector<Frame> stack;
         std::optional<engine::PlistValue> root;
         Kind leaf = Kind::None;
         std::string text;
         int depth = 0;
         int elements = 0;
-        bool refused = false;
 
-        void refuse() {
-            refused = true;
-            XML_StopParser(parser, XML_FALSE);
-        }
         bool canTakeValue() const {
             if (stack.empty()) return true;
             const Frame& top = stack.back();
@@ -107,36 +76,13 @@ private:
         }
     };
 
-    static bool plainAscii(const char* s) {
-        for (; *s; ++s)
-            if (static_cast<unsigned char>(*s) >= 0x80) return false;
-        return true;
-    }
-
-    // expat does not report an unknown entity inside an attribute value: look at the tag's own bytes.
-    static bool onlyKnownEntities(std::string_view tag) {
-        for (std::size_t i = tag.find('&'); i != std::string_view::npos; i = tag.find('&', i + 1)) {
-            if (i + 1 < tag.size() && tag[i + 1] == '#') continue;
-            const std::size_t end = tag.find(';', i);
-            const std::string_view name = tag.substr(i + 1, end - i - 1);
-            if (name != "amp" && name != "lt" && name != "gt" && name != "quot" && name != "apos")
-                return false;
-        }
-        return true;
-    }
-
     static void XMLCALL onStart(void* data, const XML_Char* name, const XML_Char** attributes) {
         auto& b = *static_cast<Builder*>(data);
         if (b.refused) return;
         if (++b.depth > engine::PlistReader::kMaxDepth) return b.refuse();
         for (int i = 0; attributes[i]; i += 2)
-            if (!plainAscii(attributes[i])) return b.refuse();
-        const long at = XML_GetCurrentByteIndex(b.parser);
-        const int count = XML_GetCurrentByteCount(b.parser);
-        if (at < 0 || count < 0 ||
-            !onlyKnownEntities(
-                b.document.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(count))))
-            return b.refuse();
+            if (!support::plainAscii(attributes[i])) return b.refuse();
+        if (!b.tagHasOnlyKnownEntities()) return b.refuse();
         if (b.leaf != Kind::None) return b.refuse();
         const std::string_view n = name;
         const bool first = b.elements++ == 0;
@@ -200,23 +146,5 @@ private:
         }
         for (char c : s)
             if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return b.refuse();
-    }
-
-    static void XMLCALL onInstruction(void* data, const XML_Char*, const XML_Char*) {
-        static_cast<Builder*>(data)->refuse();
-    }
-
-    static void XMLCALL onDoctype(void* data, const XML_Char* name, const XML_Char*, const XML_Char*,
-                                  int hasInternalSubset) {
-        if (hasInternalSubset || !plainAscii(name)) static_cast<Builder*>(data)->refuse();
-    }
-
-    static void XMLCALL onEntityDecl(void* data, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
-                                     const XML_Char*, const XML_Char*, const XML_Char*) {
-        static_cast<Builder*>(data)->refuse();
-    }
-
-    static void XMLCALL onSkippedEntity(void* data, const XML_Char*, int) {
-        static_cast<Builder*>(data)->refuse();
     }
 };

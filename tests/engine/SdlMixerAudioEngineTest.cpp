@@ -188,6 +188,17 @@ TEST_F(SdlMixerAudioEngineTest, VolumesMapOntoTheMixerScaleAndAreClamped) {
     EXPECT_EQ(Mix_VolumeMusic(-1), 64);
 }
 
+TEST_F(SdlMixerAudioEngineTest, ASoundAskedForAsMp3PlaysItsWavWhenNoMp3Exists) {
+    ::testing::internal::CaptureStderr();
+    audio->playBackgroundMusic("snd/MUSIC_MAIN_VIEW.mp3", true);
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    EXPECT_NE(audio->playEffect("snd/SFX_SYS_BUTTON.mp3", false), 0u);
+    // A file of the asked name wins over its stand-in (here the stand-in is the broken one).
+    writeTone(dataDir / "snd" / "BROKEN.mp3", 0.1);
+    EXPECT_NE(audio->playEffect("snd/BROKEN.mp3", false), 0u);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
 TEST_F(SdlMixerAudioEngineTest, AMissingOrUnreadableFilePlaysNothingAndIsReportedOnce) {
     audio->playBackgroundMusic("snd/MUSIC_MAIN_VIEW.wav", true);
     ::testing::internal::CaptureStderr();

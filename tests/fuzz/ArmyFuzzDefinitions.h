@@ -13,6 +13,7 @@
 #include "definitions/ModelEquipementEnum.h"
 #include "definitions/ModelProjectileEffectEnum.h"
 #include "definitions/ModelStatsEnum.h"
+#include "effects/GameRegistries.h"
 #include "engine/PlistReader.h"
 
 namespace armyfuzz {
@@ -50,12 +51,8 @@ inline void prepare() {
             "</array></dict><key>ModelEquipementEnum</key><dict><key>equipments</key><array>" + equipment +
             "</array></dict></dict></plist>",
         nullptr, "fuzz");
-    ModelStatsEnum::instance();
-    ModelAttackEnum::instance();
-    ModelAnimEnum::instance();
-    MetaSquadSpeedEnum::instance();
-    ModelProjectileEffectEnum::instance();
-    ModelEquipementEnum::instance();
+    InstallGameRegistries();
+    pool.buildRegistries();
     if (ModelEquipementEnum::ALL.size() != 9) __builtin_trap();
     // The registries go before the static lists they clear are destroyed at exit.
     std::atexit([] { Singleton<DataPool>::instance().releaseGameData(); });

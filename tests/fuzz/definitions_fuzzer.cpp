@@ -10,12 +10,14 @@
 #include "definitions/ModelProjectileEffectEnum.h"
 #include "engine/PlistReader.h"
 #include "model/MetaStatsList.h"
+#include "effects/GameRegistries.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     DataPool& pool = Singleton<DataPool>::instance();
     pool.releaseGameData();
     pool.definitions =
         engine::PlistReader::parse(std::string_view(reinterpret_cast<const char*>(data), size), nullptr, "fuzz");
+    InstallGameRegistries();
     pool.buildRegistries();
     long n = 0;
     for (int slot = -1; slot <= 500; ++slot) {

@@ -20,6 +20,7 @@
 #include "effects/StatsModifierEnum.h"
 #include "effects/TimedEffectEnum.h"
 #include "engine/PlistReader.h"
+#include "effects/GameRegistries.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     DataPool& pool = Singleton<DataPool>::instance();
@@ -27,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::string error;
     pool.definitions = engine::PlistReader::parse(std::string_view(reinterpret_cast<const char*>(data), size),
                                                   &error, "fuzz");
+    InstallGameRegistries();
     pool.buildRegistries();
 
     std::vector<SpecialEffect*> definitions;

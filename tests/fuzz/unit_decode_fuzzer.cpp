@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "../support/DefinitionRecords.h"
 #include "app/DataPool.h"
 #include "definitions/MetaSquadSpeedEnum.h"
 #include "definitions/ModelAnimEnum.h"
@@ -13,7 +14,7 @@
 #include "definitions/ModelEquipementEnum.h"
 #include "definitions/ModelProjectileEffectEnum.h"
 #include "definitions/ModelStatsEnum.h"
-#include "effects/AuraEnum.h"
+#include "effects/GameRegistries.h"
 #include "effects/StatsModifierEnum.h"
 #include "effects/TimedEffectEnum.h"
 #include "engine/PlistReader.h"
@@ -23,15 +24,9 @@
 #include "model/MetaPlayerEquipement.h"
 
 namespace {
-std::string text(const std::string& key, const std::string& value) {
-    return "<key>" + key + "</key><string>" + value + "</string>";
-}
-std::string section(const std::string& key, const std::string& list, const std::string& records) {
-    return "<key>" + key + "</key><dict><key>" + list + "</key><array>" + records + "</array></dict>";
-}
-std::string piece(const std::string& gatherInfo, const std::string& effects = "") {
-    return "<dict>" + text("gatherInfo", gatherInfo) + text("arrSpecialEffect", effects) + "</dict>";
-}
+using records::piece;
+using records::section;
+using records::text;
 
 void buildRegistries() {
     std::string stats;
@@ -57,17 +52,9 @@ void buildRegistries() {
         section("StatsModifierEnum", "StatsModifierEnum",
                 "<dict>" + text("id", "1") + text("smType", "0") + text("value", "-2") + "</dict>") +
         section("ModelEquipementEnum", "equipments", equipment);
-    Singleton<DataPool>::instance().definitions = engine::PlistReader::parse(
-        "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>" + body + "</dict></plist>");
-    ModelStatsEnum::instance();
-    ModelAttackEnum::instance();
-    AuraEnum::instance();
-    StatsModifierEnum::instance();
-    TimedEffectEnum::instance();
-    ModelAnimEnum::instance();
-    MetaSquadSpeedEnum::instance();
-    ModelProjectileEffectEnum::instance();
-    ModelEquipementEnum::instance();
+    Singleton<DataPool>::instance().definitions = engine::PlistReader::parse(records::document(body));
+    InstallGameRegistries();
+    Singleton<DataPool>::instance().buildRegistries();
     if (ModelEquipementEnum::ALL.size() != 5) __builtin_trap();  // the built-in text must load
     // The registries keep their entries in static lists whose own destruction at exit may come
     // first; releasing them before that keeps the exit clean.

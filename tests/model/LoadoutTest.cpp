@@ -187,14 +187,14 @@ TEST_F(Loadout, AnEmptyOrUnholdableFixedSlotMatchesNoItem) {
     // id -1. Neither may make the empty item an attack-cast weapon.
     useDefinitions(
         records::equipment(fixture::piece(2001, 1, 1).record() + fixture::piece(2002, 1, 1).record()));
-    fixture::buildRegistries();
+    support::buildGameRegistries();
     EXPECT_FALSE(item(0, 0)->IsAttackCastWeapon());
     EXPECT_FALSE(item(0, 1)->IsAttackCastWeapon());
 
     std::string list;
     for (int pos = 1; pos <= 111; ++pos) list += fixture::piece(pos == 107 ? -1 : 9000 + pos, 1, 1).record();
     useDefinitions(records::equipment(list));
-    fixture::buildRegistries();
+    support::buildGameRegistries();
     ASSERT_EQ(ModelEquipementEnum::EQUIPMENT[107]->id, -1);
     EXPECT_FALSE(item(0, 0)->IsAttackCastWeapon());
     EXPECT_TRUE(item(0, 108)->IsAttackCastWeapon());
@@ -213,7 +213,7 @@ TEST_F(Loadout, SpecialEffectsInSlotOrderWithoutEmptySlots) {
                                       withEffects(3112, E::TYPE_SHIELD, 300, "") +
                                       withEffects(4151, E::TYPE_ARMOR, 200, "7[KK]2[KK]7[KK]3") +
                                       withEffects(5235, E::TYPE_SPECIAL, 500, "1[KK]2")));
-    fixture::buildRegistries();
+    support::buildGameRegistries();
     MetaPlayerEquipement loadout(item(1, 1).get(), item(1, 2).get(), item(1, 3).get(), item(1, 4).get(),
                                  item(1, 5).get());
 
@@ -243,7 +243,7 @@ TEST_F(Loadout, StatKindsOutsideOneToTwentyAreSkippedWhenSumming) {
         "<dict>" + records::text("id", "21") + "</dict><dict>" + records::text("id", "0") + "</dict></array>";
     stats.replace(stats.rfind("</array>"), 8, odd);
     useDefinitions(stats + records::equipment(fixture::equipment()[1].record()));
-    fixture::buildRegistries();
+    support::buildGameRegistries();
     ASSERT_EQ(ModelStatsEnum::ALL.size(), 22u);
     MetaPlayerEquipement loadout(item(1, 1).get(), nullptr, nullptr, nullptr, nullptr);
     for (int id = 1; id <= 20; ++id)

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "../support/GameRegistries.h"
 #include "../definitions/DefinitionFixture.h"
 #include "../definitions/EquipmentRecords.h"
 #include "app/KV_TextFactory.h"
@@ -120,17 +121,6 @@ inline std::string definitions() {
            "</array></dict>" + records::equipment(pieces);
 }
 
-inline void buildRegistries() {
-    ModelStatsEnum::instance();
-    ModelAttackEnum::instance();
-    AuraEnum::instance();
-    StatsModifierEnum::instance();
-    TimedEffectEnum::instance();
-    ModelAnimEnum::instance();
-    MetaSquadSpeedEnum::instance();
-    ModelProjectileEffectEnum::instance();
-    ModelEquipementEnum::instance();
-}
 
 }  // namespace fixture
 
@@ -140,7 +130,7 @@ protected:
         KV_TextFactory::LANGUAGE = engine::PlistValue::dict();
         KV_TextFactory::LANGUAGE.set("DEFAULT_UNIT_NAME", engine::PlistValue::text("Recruits"));
         useDefinitions(fixture::definitions());
-        fixture::buildRegistries();
+        support::buildGameRegistries();
     }
     void TearDown() override {
         KV_TextFactory::LANGUAGE = engine::PlistValue::dict();

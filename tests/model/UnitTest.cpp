@@ -147,7 +147,7 @@ TEST_F(Unit, ChooseAnimSet) {
 TEST_F(Unit, AMissingAnimationSetFallsBackToTheDefault) {
     // A file without animation sets: a foot soldier with a sword gets the default set.
     useDefinitions(records::equipment(fixture::piece(2041, 1, 1).record()));
-    fixture::buildRegistries();
+    support::buildGameRegistries();
     KV_MetaUnit unit(5);
     unit.loadout->set_weaponEquip(item(1, 1).get());
     unit.animSet = nullptr;

@@ -15,6 +15,7 @@
 #include "engine/Director.h"
 #include "engine/PlistValue.h"
 #include "engine/RefPtr.h"
+#include "net/ServerApi.h"
 #include "platform/Analytics.h"
 #include "platform/CZPSDK_Alllistener.h"
 #include "platform/ChannelSdk.h"
@@ -43,6 +44,8 @@ protected:
                                    platform::ChannelGameHooks::Receiver receiver) {
             requests.push_back({script, body, std::move(receiver)});
         };
+        // The requests exactly as the game writes them.
+        ServerApi::installChannelRequests(hooks);
         hooks.userId = [] { return 7; };
         hooks.loginVerified = [this](int32_t id, const std::string& password) {
             verified.push_back(std::to_string(id) + "/" + password);

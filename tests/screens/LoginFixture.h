@@ -29,6 +29,7 @@
 #include "screens/StartGameScene.h"
 #include "screens/installScreens.h"
 #include "server/LocalServers.h"
+#include "../support/GameRegistries.h"
 
 // A platform whose device id the test sets, counting how often the game asks for it.
 class CountingDeviceId : public platform::DeviceId {
@@ -62,7 +63,7 @@ protected:
         ServerSettings::instance().setGameUrl(servers->gameBaseUrl());
 
         DataPool& pool = DataPool::instance();
-        pool.prepareGameData();
+        support::prepareGameData();
         pool.userId = -1;
         pool.password.clear();
         pool.curToken.clear();

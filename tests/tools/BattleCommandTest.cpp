@@ -9,6 +9,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -86,14 +87,18 @@ TEST(BattleCommand, AStageThatDoesNotExistIsAnErrorAndAnEmptyArmyLosesAtOnce) {
 }
 
 // A designer follows an effect through the log: the kill triggers of this stage's opponents fire.
+// Every line says what it records, turns included, so that a reader can filter on one field.
 TEST(BattleCommand, TheLogShowsEveryEffectFiring) {
     const std::string log =
         std::filesystem::temp_directory_path() / ("kv_effects_" + std::to_string(::getpid()) + ".log");
     ASSERT_EQ(kvBattle({"--stage", "main:3:8", "--seed", "1", "--log", log}).exitCode, 0);
     std::ifstream in(log);
     std::vector<std::string> kinds;
+    std::set<std::string> events;
     for (std::string line; std::getline(in, line);) {
         const auto event = nlohmann::json::parse(line);
+        ASSERT_TRUE(event.contains("event")) << line;
+        events.insert(event["event"].get<std::string>());
         if (event.value("event", "") != "effect") continue;
         EXPECT_TRUE(event.contains("turn") && event.contains("frame") && event.contains("owner"));
         EXPECT_GE(event["id"].get<int>(), 1);
@@ -103,6 +108,7 @@ TEST(BattleCommand, TheLogShowsEveryEffectFiring) {
     std::filesystem::remove(log);
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), "OnKillHeal"), kinds.end());
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), "OnKillRaiseUndead"), kinds.end());
+    EXPECT_EQ(events, (std::set<std::string>{"turn", "hit", "death", "summon", "effect"}));
 }
 
 }  // namespace

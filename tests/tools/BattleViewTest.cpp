@@ -11,7 +11,7 @@
 #include "BattleSetup.h"
 #include "BattleView.h"
 #include "engine/FileUtils.h"
-#include "presentation/KVUtilsArmature.h"
+#include "figures/KVUtilsArmature.h"
 
 namespace {
 

@@ -454,6 +454,12 @@ def write_all(out_dir, quiet=False):
 
 def main():
     committed = os.path.join(HERE, "..", "..", "data", "config")
+    if any(arg in ("-h", "--help") for arg in sys.argv[1:]):
+        print(__doc__.strip())
+        return
+    options = [arg for arg in sys.argv[1:] if arg.startswith("-") and arg != "--check"]
+    if options or len(sys.argv) > 2:
+        sys.exit("texts.py: unknown arguments %s (see texts.py --help)" % " ".join(sys.argv[1:]))
     if sys.argv[1:] == ["--check"]:
         with tempfile.TemporaryDirectory() as scratch:
             write_all(scratch, quiet=True)

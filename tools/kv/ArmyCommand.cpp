@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ArmyArgument.h"
+#include "BattleSetup.h"
 #include "app/DataPool.h"
 #include "app/KV_TextFactory.h"
 #include "definitions/MetaSquadSpeed.h"
@@ -18,19 +20,9 @@
 #include "model/KV_MetaUnit.h"
 #include "model/MetaEquipement.h"
 #include "model/MetaPlayerEquipement.h"
+#include "effects/GameRegistries.h"
 
 namespace {
-
-// TEXT, or the contents of FILE for @FILE (named from where kv runs).
-std::optional<std::string> armyText(const std::string& argument) {
-    if (argument.empty() || argument[0] != '@') return argument;
-    std::ifstream in(argument.substr(1), std::ios::binary);
-    std::ostringstream text;
-    if (!in || !(text << in.rdbuf())) return std::nullopt;
-    std::string s = text.str();
-    while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
-    return s;
-}
 
 // The five pieces of a loadout in the order a designer writes them: creature, weapon, shield,
 // armour, special.
@@ -111,15 +103,22 @@ nlohmann::ordered_json asJson(const KV_MetaArmy& army) {
 
 int run(const KvOptions& options, const std::string& argument, bool roundtrip, bool json) {
     applyKvOptions(options);
-    const std::optional<std::string> text = armyText(argument);
+    const std::optional<std::string> text = readArmyArgument(argument);
     if (!text) {
         std::cerr << "kv army: cannot read " << argument.substr(1) << "\n";
         return 1;
     }
     DataPool& pool = Singleton<DataPool>::instance();
     std::string error;
+    InstallGameRegistries();
     pool.prepareGameData(&error);
-    if (!error.empty()) std::cerr << "kv army: " << error << "\n";
+    if (!error.empty()) {
+        std::cerr << "kv army: " << dataFolderError(error) << "\n";
+        return 1;
+    }
+    if (!BattleSetup::HoldsArmyRecord(*text))
+        std::cerr << "kv army: " << argument << " holds no army record (no \"" << KV_MetaArmy::SEPARATOR
+                  << "\" fields): read as an empty army\n";
     // Names of the pieces in the designer's language.
     Singleton<KV_TextFactory>::instance().SetLanguage(KV_TextFactory::LANGUAGE_EN);
     engine::RefPtr<KV_MetaArmy> army = engine::adopt(new KV_MetaArmy(-1));

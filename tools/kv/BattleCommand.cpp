@@ -1,6 +1,10 @@
 #include "BattleCommand.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -11,7 +15,7 @@
 
 #include "BattleSetup.h"
 #include "BattleView.h"
-#include "presentation/KVUtilsArmature.h"
+#include "figures/KVUtilsArmature.h"
 
 namespace {
 
@@ -24,7 +28,44 @@ struct BattleArguments {
     int atTurn = AT_FRONTS_MEET;  // that turn
     std::string frames;           // a folder for a picture every `every` frames
     int every = 1;
+    bool everyGiven = false;
     bool window = false;  // the battle live in a window
+};
+
+// Where a file went, as the user can find it from anywhere.
+std::string shownPath(const std::string& file) {
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(file, ec);
+    return ec ? file : full.lexically_normal().string();
+}
+
+// Writing the frames of a long battle takes a while: a line on a terminal that counts them, and
+// a line at every tenth elsewhere (a log).
+class FrameProgress {
+public:
+    explicit FrameProgress(uint64_t total)
+        : total_(std::max<uint64_t>(1, total)), terminal_(isatty(2) != 0) {}
+    void show(int written) {
+        const auto done = static_cast<uint64_t>(written);
+        const uint64_t tenth = done * 10 / total_;
+        if (terminal_) {
+            std::cerr << "\rkv battle: picture " << done << " of " << total_ << std::flush;
+            shown_ = true;
+        } else if (tenth > lastTenth_) {
+            lastTenth_ = tenth;
+            std::cerr << "kv battle: " << done << " of " << total_ << " pictures written\n";
+        }
+    }
+    void finish() {
+        if (shown_) std::cerr << "\n";
+        shown_ = false;
+    }
+
+private:
+    uint64_t total_;
+    bool terminal_;
+    bool shown_ = false;
+    uint64_t lastTenth_ = 0;
 };
 
 nlohmann::ordered_json asJson(const BattleOutcome& out) {
@@ -76,6 +117,7 @@ int run(const KvOptions& common, const BattleArguments& args) {
         std::cerr << "kv battle: " << error << "\n";
         return 1;
     }
+    for (const std::string& warning : setup.warnings) std::cerr << "kv battle: " << warning << "\n";
     std::ofstream log;
     if (!args.log.empty()) {
         log.open(args.log, std::ios::binary | std::ios::trunc);
@@ -86,13 +128,30 @@ int run(const KvOptions& common, const BattleArguments& args) {
     }
     const BattleOutcome out = setup.Run(seed, args.log.empty() ? nullptr : &log);
     // The screen fights the very battle just reported: same seed, same armies.
-    if (!args.png.empty() && !writeBattlePng(setup, seed, args.png, args.atTurn, &error)) {
-        std::cerr << "kv battle: " << error << "\n";
-        return 1;
+    if (!args.png.empty()) {
+        if (args.atTurn > out.turns)
+            std::cerr << "kv battle: the battle ends after turn " << out.turns << ", before turn "
+                      << args.atTurn << "; the picture shows its end\n";
+        if (!writeBattlePng(setup, seed, args.png, args.atTurn, &error)) {
+            std::cerr << "kv battle: " << error << "\n";
+            return 1;
+        }
+        std::cerr << "kv battle: wrote the battle screen to " << shownPath(args.png) << "\n";
     }
-    if (!args.frames.empty() && !writeBattleFrames(setup, seed, args.frames, args.every, &error)) {
-        std::cerr << "kv battle: " << error << "\n";
-        return 1;
+    if (!args.frames.empty()) {
+        const uint64_t pictures = out.frames / static_cast<uint64_t>(std::max(1, args.every));
+        if (!args.everyGiven)
+            std::cerr << "kv battle: --frames without --every writes every frame: " << pictures
+                      << " pictures; --every K writes one every K frames\n";
+        FrameProgress progress(pictures);
+        if (!writeBattleFrames(setup, seed, args.frames, args.every, &error, nullptr,
+                               [&progress](int written) { progress.show(written); })) {
+            progress.finish();
+            std::cerr << "kv battle: " << error << "\n";
+            return 1;
+        }
+        progress.finish();
+        std::cerr << "kv battle: wrote " << pictures << " pictures into " << shownPath(args.frames) << "\n";
     }
     if (args.window) {
         if (const int status = watchBattleInWindow(setup, seed); status != 0) return status;
@@ -103,6 +162,7 @@ int run(const KvOptions& common, const BattleArguments& args) {
         std::cout << asJson(out).dump() << "\n";
     else
         printReadable(out, setup);
+    std::cout.flush();  // the report is out even when the process ends abruptly after a window
     return 0;
 }
 
@@ -133,9 +193,12 @@ void addBattleCommand(CLI::App& app, const KvOptions& options, int& exitCode) {
         ->check(CLI::NonNegativeNumber)
         ->needs(png);
     auto* frames = battle->add_option("--frames", args->frames, "write a picture every K frames into DIR");
-    battle->add_option("--every", args->every, "K, the frames between two pictures (default 1)")
-        ->check(CLI::PositiveNumber)
-        ->needs(frames);
+    auto* every = battle->add_option("--every", args->every, "K, the frames between two pictures (default 1)")
+                      ->check(CLI::PositiveNumber)
+                      ->needs(frames);
     battle->add_flag("--window", args->window, "watch the battle in a window (needs a display)");
-    battle->callback([&options, &exitCode, args] { exitCode = run(options, *args); });
+    battle->callback([&options, &exitCode, args, every] {
+        args->everyGiven = every->count() > 0;
+        exitCode = run(options, *args);
+    });
 }

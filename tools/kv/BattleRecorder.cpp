@@ -92,6 +92,6 @@ void BattleRecorder::OnTurnCompleted(int turnCount) {
                           {"life", a->life},
                           {"maxLife", a->maxLife},
                           {"dying", a->isDying}});
-    json line = {{"turn", turnCount}, {"frame", frame()}, {"squads", squads}, {"actors", actors}};
+    json line = {{"event", "turn"}, {"turn", turnCount}, {"frame", frame()}, {"squads", squads}, {"actors", actors}};
     *log << line.dump() << '\n';
 }

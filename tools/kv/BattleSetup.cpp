@@ -5,7 +5,9 @@
 #include <sstream>
 #include <vector>
 
+#include "ArmyArgument.h"
 #include "BattleRecorder.h"
+#include "KvOptions.h"
 #include "app/DataPool.h"
 #include "app/Sound.h"
 #include "battle/BattleArmy.h"
@@ -19,24 +21,14 @@
 #include "definitions/ModelCampaignSection.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "presentation/FigureSheets.h"
+#include "figures/FigureSheets.h"
+#include "effects/GameRegistries.h"
 
 namespace {
 
 std::string trimmed(std::string s) {
     while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
     return s;
-}
-
-// TEXT, or the contents of FILE for @FILE (named from where kv runs).
-std::optional<std::string> armyText(const std::string& argument) {
-    if (argument.empty() || argument[0] != '@') return argument;
-    std::ifstream in(argument.substr(1), std::ios::binary);
-    if (!in) return std::nullopt;
-    // An empty file is an empty army, not a read failure.
-    std::ostringstream text;
-    text << in.rdbuf();
-    return trimmed(text.str());
 }
 
 engine::RefPtr<KV_MetaArmy> decoded(const std::string& text) {
@@ -83,11 +75,13 @@ SideOutcome sideAtEnd(const RoundManager& round, int team) {
 bool BattleSetup::Load(const BattleOptions& options, std::string* error) {
     DataPool& pool = Singleton<DataPool>::instance();
     std::string loadError;
+    InstallGameRegistries();
     pool.prepareGameData(&loadError);
     if (!loadError.empty()) {
-        *error = loadError;
+        *error = dataFolderError(loadError);
         return false;
     }
+    warnings.clear();
     fast = options.fast;
     KVUtils::LoadFigureSheets();
 
@@ -100,27 +94,33 @@ bool BattleSetup::Load(const BattleOptions& options, std::string* error) {
         }
         playerText = trimmed(*playerText);
     } else {
-        playerText = armyText(options.player);
+        playerText = readArmyArgument(options.player);
         if (!playerText) {
             *error = "cannot read " + options.player.substr(1);
             return false;
         }
     }
     player = decoded(*playerText);
+    if (!HoldsArmyRecord(*playerText))
+        warnings.push_back("--player " + options.player +
+                           " holds no army record: the player fights with an empty army");
 
     if (!options.enemy.empty()) {
-        const std::optional<std::string> enemyText = armyText(options.enemy);
+        const std::optional<std::string> enemyText = readArmyArgument(options.enemy);
         if (!enemyText) {
             *error = "cannot read " + options.enemy.substr(1);
             return false;
         }
         enemy = decoded(*enemyText);
         enemyName = enemy->name;
+        if (!HoldsArmyRecord(*enemyText))
+            warnings.push_back("--enemy " + options.enemy +
+                               " holds no army record: the opponent is an empty army");
         return true;
     }
     ModelCampaignSection* stage = stageOf(options.stage);
     if (!stage) {
-        *error = "no campaign stage " + options.stage;
+        *error = "no campaign stage " + options.stage + "; the stages are " + StageList();
         return false;
     }
     KV_MetaArmy* army = stage->GetMetaArmy();
@@ -145,7 +145,9 @@ BattleOutcome BattleSetup::Run(long seed, std::ostream* log) const {
 
     driver.Start();
     recorder.SetStartFrame(engine::Director::instance().getFrameCount());
+    const uint64_t started = engine::Director::instance().getFrameCount();
     out.result = driver.RunToEnd();
+    out.frames = engine::Director::instance().getFrameCount() - started;
     const RoundManager* round = driver.Round();
     out.turns = round->turnCount;
     for (int team : {BattleGlobal::TEAM1, BattleGlobal::TEAM2}) {
@@ -158,6 +160,33 @@ BattleOutcome BattleSetup::Run(long seed, std::ostream* log) const {
     }
     driver.Close();
     return out;
+}
+
+bool BattleSetup::HoldsArmyRecord(const std::string& text) {
+    return text.find(KV_MetaArmy::SEPARATOR) != std::string::npos;
+}
+
+std::string BattleSetup::StageList() {
+    ModelCampaign* campaign = ModelCampaignEnum::CAMPAIGN_INFO.get();
+    if (!campaign) return "(none: the campaign is not loaded)";
+    std::string list;
+    for (const bool isMain : {true, false})
+        for (int c = 1; c <= campaign->GetChapterCount(isMain); ++c) {
+            int stages = 0;
+            while (stages < campaign->GetSectionCount(c, isMain) &&
+                   campaign->GetSection(c, stages + 1, isMain))
+                ++stages;
+            if (stages < 1) continue;
+            if (!list.empty()) list += ", ";
+            list += isMain ? "main:" : "branch:";
+            list += std::to_string(c);
+            list += ":1";
+            if (stages > 1) {
+                list += '-';
+                list += std::to_string(stages);
+            }
+        }
+    return list.empty() ? "(none)" : list;
 }
 
 const char* BattleSetup::ResultName(int result) {

@@ -9,7 +9,9 @@
 
 #include <SDL.h>
 
+#include "BattleEndBanner.h"
 #include "BattleRecorder.h"
+#include "WindowSound.h"
 #include "app/KV_TextFactory.h"
 #include "app/Sound.h"
 #include "battle/BattleArmy.h"
@@ -22,10 +24,10 @@
 #include "engine/Scene.h"
 #include "engine/sdl/OffscreenView.h"
 #include "engine/sdl/SdlWindow.h"
-#include "presentation/CBattleDisplayLayer.h"
-#include "presentation/CBattleLayer.h"
-#include "presentation/FigureSheets.h"
-#include "presentation/KVUtilsArmature.h"
+#include "screens/CBattleDisplayLayer.h"
+#include "screens/CBattleLayer.h"
+#include "figures/FigureSheets.h"
+#include "figures/KVUtilsArmature.h"
 
 namespace {
 
@@ -200,7 +202,8 @@ bool writeBattlePng(const BattleSetup& setup, long seed, const std::string& file
 }
 
 bool writeBattleFrames(const BattleSetup& setup, long seed, const std::string& dir, int every,
-                       std::string* error, BattleOutcome* outcome) {
+                       std::string* error, BattleOutcome* outcome,
+                       const std::function<void(int written)>& progress) {
     std::error_code made;
     std::filesystem::create_directories(dir, made);
     if (made || !std::filesystem::is_directory(dir)) return fail(error, "cannot make the folder " + dir);
@@ -216,6 +219,7 @@ bool writeBattleFrames(const BattleSetup& setup, long seed, const std::string& d
         char name[32];
         std::snprintf(name, sizeof name, "frame_%06d.png", ++written);
         if (!savePicture(view, (std::filesystem::path(dir) / name).string(), error)) return false;
+        if (progress) progress(written);
     }
     if (outcome) *outcome = battle.Outcome();
     return true;
@@ -242,16 +246,32 @@ int watchBattleInWindow(const BattleSetup& setup, long seed) {
         std::cerr << "no display\n";
         return 1;
     }
-    // The battle first: setting up a fresh engine forgets the drawing phase a window installs.
-    ScreenBattle battle(setup, seed);
-    std::string why;
-    std::unique_ptr<engine::SdlWindow> window =
-        engine::SdlWindow::create("kv battle", kPixelsWide, kPixelsHigh, &why);
-    if (!window) {
-        std::cerr << "no display\n";
-        return 1;
+    // Until the game's result screens are installed, the outcome shows as a banner.
+    const bool banner = !CBattleLayer::resultLayerMaker;
+    if (banner)
+        CBattleLayer::resultLayerMaker = [](int result) -> engine::Node* {
+            return BattleEndBanner::create(result);
+        };
+    startWindowSound("kv battle");
+    int status = 0;
+    {
+        // The battle first: setting up a fresh engine forgets the drawing phase a window installs.
+        ScreenBattle battle(setup, seed);
+        // A watched battle is heard; the sounds' random draws happen either way, so it is the same battle.
+        g_isSoundOn = true;
+        std::string why;
+        std::unique_ptr<engine::SdlWindow> window =
+            engine::SdlWindow::create("kv battle", kPixelsWide, kPixelsHigh, &why);
+        if (window) {
+            battle.Start();
+            window->run();
+        } else {
+            std::cerr << "no display\n";
+            status = 1;
+        }
+        g_isSoundOn = false;
     }
-    battle.Start();
-    window->run();
-    return 0;
+    stopWindowSound();
+    if (banner) CBattleLayer::resultLayerMaker = nullptr;
+    return status;
 }

@@ -25,6 +25,7 @@
 #include "effects/StatsModifierEnum.h"
 #include "effects/TimedEffectEnum.h"
 #include "engine/PlistReader.h"
+#include "effects/GameRegistries.h"
 
 namespace {
 
@@ -236,6 +237,7 @@ DataReport DataChecker::run() {
     DataPool& pool = Singleton<DataPool>::instance();
     pool.releaseGameData();
     std::string error;
+    InstallGameRegistries();
     pool.prepareGameData(&error);
     Checker c(report);
     if (!error.empty()) c.problem(error);

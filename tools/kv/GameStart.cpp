@@ -4,14 +4,16 @@
 
 #include "app/AppDelegate.h"
 #include "app/DataPool.h"
+#include "app/KV_TextFactory.h"
 #include "app/SceneManager.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "net/ServerSettings.h"
-#include "presentation/FigureSheets.h"
+#include "figures/FigureSheets.h"
 #include "screens/GeneralPopWindowLayer.h"
 #include "screens/installScreens.h"
+#include "effects/GameRegistries.h"
 
 bool applyServerUrls(const ServerUrls& urls, std::string* error, std::vector<std::string>* problems) {
     ServerSettings& settings = ServerSettings::instance();
@@ -31,9 +33,11 @@ bool applyServerUrls(const ServerUrls& urls, std::string* error, std::vector<std
 bool startGameAtStartScreen(AppDelegate& app, const KvOptions& options, std::string* error) {
     if (options.seed) app.setRandomSeed(*options.seed);
     app.applicationDidFinishLaunching();
+    if (options.language) Singleton<KV_TextFactory>::instance().SetLanguage(*options.language);
     installScreens();
     // What the loading screen does before it hands over to the start screen.
     std::string loadError;
+    InstallGameRegistries();
     DataPool::instance().prepareGameData(&loadError);
     if (!loadError.empty()) {
         if (error) *error = loadError;

@@ -49,7 +49,7 @@ int playScript(const KvOptions& options, const std::string& scriptFile, int sett
     for (const std::string& problem : problems) std::cerr << "kv play: " << problem << "\n";
     AppDelegate app;
     if (!startGameAtStartScreen(app, options, &error)) {
-        std::cerr << "kv play: " << error << "\n";
+        std::cerr << "kv play: " << dataFolderError(error) << "\n";
         return 1;
     }
     auto& director = engine::Director::instance();

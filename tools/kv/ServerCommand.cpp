@@ -14,7 +14,7 @@
 namespace {
 
 struct ServerArgs {
-    int port = 8600;
+    int port = DEFAULT_SERVER_PORT;
     std::string db = "kv-server.db";
     std::string host = "127.0.0.1";
     std::string starterArmy, starterCollection, shop, giftCodes;
@@ -84,6 +84,7 @@ void addServerCommand(CLI::App& app, const KvOptions& options, int& exitCode) {
     auto args = std::make_shared<ServerArgs>();
     CLI::App* cmd = app.add_subcommand("server", "run the local account and game servers until interrupted");
     cmd->add_option("--port", args->port, "account server port; the game server takes the next (0: any free)")
+        ->capture_default_str()
         ->check(CLI::Range(0, 65534));
     cmd->add_option("--db", args->db, "SQLite database file (created when missing)");
     cmd->add_option("--host", args->host, "address to listen on");

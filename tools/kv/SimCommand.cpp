@@ -18,7 +18,7 @@
 
 #include "BattleCommand.h"
 #include "BattleSetup.h"
-#include "presentation/KVUtilsArmature.h"
+#include "figures/KVUtilsArmature.h"
 
 namespace {
 
@@ -82,6 +82,7 @@ int run(const KvOptions& common, const SimArguments& args) {
         std::cerr << "kv sim: " << error << "\n";
         return 1;
     }
+    for (const std::string& warning : setup.warnings) std::cerr << "kv sim: " << warning << "\n";
     int jobs =
         args.jobs > 0 ? args.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     jobs = std::min(jobs, args.runs);

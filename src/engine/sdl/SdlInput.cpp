@@ -2,9 +2,48 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/Director.h"
+#include "engine/RefPtr.h"
+#include "engine/TextField.h"
 
 namespace engine {
+
+namespace {
+
+std::string systemClipboard() {
+    char* text = SDL_GetClipboardText();
+    std::string copy = text ? text : "";
+    SDL_free(text);
+    return copy;
+}
+
+bool isBackKey(SDL_Keycode key) {
+    return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
+}
+
+void collectFields(Node* node, std::vector<TextField*>& out) {
+    if (!node || !node->isVisible()) return;
+    if (auto* field = dynamic_cast<TextField*>(node); field && field->isTouchEnabled()) out.push_back(field);
+    for (Node* child : node->getChildren()) collectFields(child, out);
+}
+
+// The field after (or before) this one in its window: the windows are the running scene's own
+// children, so Tab never jumps into a window underneath.
+TextField* neighbourField(TextField* field, bool backwards) {
+    Node* window = field;
+    while (window->getParent() && window->getParent()->getParent()) window = window->getParent();
+    std::vector<TextField*> fields;
+    collectFields(window, fields);
+    const auto at = std::find(fields.begin(), fields.end(), field);
+    if (fields.size() < 2 || at == fields.end()) return nullptr;
+    const std::size_t i = static_cast<std::size_t>(at - fields.begin());
+    return fields[(i + (backwards ? fields.size() - 1 : 1)) % fields.size()];
+}
+
+}  // namespace
 
 void SdlInput::setWindowSize(int w, int h) {
     width_ = w > 0 ? w : 1;
@@ -14,6 +53,65 @@ void SdlInput::setWindowSize(int w, int h) {
 Vec2 SdlInput::toDesign(float x, float y) const {
     const Size design = Director::instance().getWinSize();
     return {x * design.width / float(width_), (float(height_) - y) * design.height / float(height_)};
+}
+
+void SdlInput::touchBeganAt(Vec2 at) {
+    TextField* field = TextField::getAttached();
+    if (!field) return;
+    const Vec2 local = field->convertToNodeSpace(at);
+    const Size s = field->getContentSize();
+    if (local.x < 0 || local.y < 0 || local.x > s.width || local.y > s.height) field->detachWithIME();
+}
+
+bool SdlInput::handleKey(const SDL_Event& e) {
+    const SDL_Keycode key = e.key.keysym.sym;
+    TextField* field = TextField::getAttached();
+    if (!field) {
+        if (!e.key.repeat && isBackKey(key)) Director::instance().getKeypadDispatcher().dispatchBack();
+        return true;
+    }
+    RefPtr<TextField> keep(field);
+    // While the input method composes, it owns the editing keys.
+    if (!field->getComposition().empty() && !isBackKey(key)) return true;
+    const bool ctrl = (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+    const bool shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+    switch (key) {
+        case SDLK_BACKSPACE:
+            field->deleteBackward();
+            break;
+        case SDLK_DELETE:
+            field->deleteForward();
+            break;
+        case SDLK_LEFT:
+            field->moveCaretLeft();
+            break;
+        case SDLK_RIGHT:
+            field->moveCaretRight();
+            break;
+        case SDLK_HOME:
+            field->setCaretPosition(0);
+            break;
+        case SDLK_END:
+            field->setCaretPosition(field->getCharacterCount());
+            break;
+        case SDLK_TAB:
+            if (TextField* next = neighbourField(field, shift)) next->attachWithIME();
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            if (!e.key.repeat) field->insertText("\n");
+            break;
+        case SDLK_v:
+            if (ctrl) field->paste(clipboard_ ? clipboard_() : systemClipboard());
+            break;
+        case SDLK_INSERT:
+            if (shift) field->paste(clipboard_ ? clipboard_() : systemClipboard());
+            break;
+        default:
+            if (!e.key.repeat && isBackKey(key)) field->detachWithIME();
+            break;
+    }
+    return true;
 }
 
 int SdlInput::touchIdOf(int64_t finger, bool create) {
@@ -39,13 +137,21 @@ bool SdlInput::handle(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) setWindowSize(e.window.data1, e.window.data2);
             return true;
         case SDL_KEYDOWN:
-            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-                director.getKeypadDispatcher().dispatchBack();
+            return handleKey(e);
+        case SDL_TEXTINPUT:
+            if (TextField* field = TextField::getAttached()) {
+                RefPtr<TextField> keep(field);
+                field->insertText(e.text.text);
+            }
+            return true;
+        case SDL_TEXTEDITING:
+            if (TextField* field = TextField::getAttached()) field->setComposition(e.edit.text);
             return true;
         case SDL_MOUSEBUTTONDOWN:
             // A touch screen's fingers come as finger events; their mouse copies are dropped.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
             mouseDown_ = true;
+            touchBeganAt(toDesign(float(e.button.x), float(e.button.y)));
             touches.touchBegan(kMouseTouchId, toDesign(float(e.button.x), float(e.button.y)));
             return true;
         case SDL_MOUSEMOTION:
@@ -66,6 +172,7 @@ bool SdlInput::handle(const SDL_Event& e) {
             const int id = touchIdOf(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (id < 0) return true;
             if (e.type == SDL_FINGERDOWN) {
+                touchBeganAt(at);
                 touches.touchBegan(id, at);
             } else if (e.type == SDL_FINGERMOTION) {
                 touches.touchMoved(id, at);

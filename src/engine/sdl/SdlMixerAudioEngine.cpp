@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/FileUtils.h"
 
@@ -27,6 +30,34 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+// The game names its sounds "snd/<id>.mp3"; our content is made as WAV (no MP3 encoder is at
+// hand when it is built), and Ogg would do as well. The file as named wins when it exists.
+constexpr const char* kStandIns[] = {".ogg", ".wav"};
+
+std::string resolve(const std::string& file) {
+    const std::string path = FileUtils::instance().fullPath(file);
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) return path;
+    const std::filesystem::path asked(path);
+    for (const char* extension : kStandIns) {
+        std::filesystem::path other = asked;
+        other.replace_extension(extension);
+        if (std::filesystem::exists(other, ec)) return other.string();
+    }
+    return path;
+}
+
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA writes a few lines on standard error for every device it fails to open while SDL probes
+// (on a machine without sound: always); the reason comes back through SDL, and we say it once.
+void quietAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto* set = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
+        set(&ignoreAlsaMessage);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlMixerAudioEngine> SdlMixerAudioEngine::create(std::string* error) {
@@ -35,6 +66,7 @@ std::unique_ptr<SdlMixerAudioEngine> SdlMixerAudioEngine::create(std::string* er
         return nullptr;
     };
     if (deviceOwned) return fail("the audio device is already in use by another player");
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return fail(std::string("cannot start SDL audio: ") + SDL_GetError());
     // The decoders are found at run time; a missing one shows when a file of its kind is played.
@@ -71,7 +103,7 @@ void SdlMixerAudioEngine::reportOnce(const std::string& file, const std::string&
 
 void SdlMixerAudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     stopBackgroundMusic();
-    const std::string path = FileUtils::instance().fullPath(file);
+    const std::string path = resolve(file);
     music_ = Mix_LoadMUS(path.c_str());
     if (!music_) return reportOnce(path, Mix_GetError());
     if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) reportOnce(path, Mix_GetError());
@@ -102,7 +134,7 @@ void SdlMixerAudioEngine::setBackgroundMusicVolume(float volume) {
 }
 
 Mix_Chunk* SdlMixerAudioEngine::effectFor(const std::string& file) {
-    const std::string path = FileUtils::instance().fullPath(file);
+    const std::string path = resolve(file);
     if (auto it = effects_.find(path); it != effects_.end()) return it->second;
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) reportOnce(path, Mix_GetError());

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "engine/Button.h"
+#include "engine/Director.h"
 #include "engine/ImageView.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
@@ -18,6 +19,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Text.h"
 #include "engine/TextAtlas.h"
+#include "engine/TextField.h"
 #include "engine/TextureCache.h"
 #include "engine/TransitionScene.h"
 #include "engine/sdl/FontStore.h"
@@ -31,6 +33,7 @@ enum class SdlRenderer::Kind {
     LayerColor,
     Label,
     Text,
+    TextField,
     Button,
     ImageView,
     TextAtlas,
@@ -152,6 +155,8 @@ SdlRenderer::Kind SdlRenderer::kindOf(const Node& node) {
         k = Kind::Label;
     else if (dynamic_cast<const Text*>(&node))
         k = Kind::Text;
+    else if (dynamic_cast<const TextField*>(&node))
+        k = Kind::TextField;
     else if (dynamic_cast<const Button*>(&node))
         k = Kind::Button;
     else if (dynamic_cast<const ImageView*>(&node))
@@ -286,6 +291,46 @@ void SdlRenderer::drawText(const std::vector<std::string>& lines, const std::str
     }
 }
 
+void SdlRenderer::drawTextField(const TextField& field, const AffineTransform& toWorld, uint8_t opacity,
+                                Color3B color) {
+    const Size box = field.getContentSize();
+    const float size = field.getFontSize();
+    if (box.width <= 0 || box.height <= 0 || size <= 0) return;
+    const int px = std::max(1, int(std::lround(size)));
+    const TextField::Shown shown = field.getShown();
+    FontStore& fonts = FontStore::instance();
+    auto widthOf = [&](const std::string& text) {
+        SDL_Surface* line = text.empty() ? nullptr : fonts.renderLine(field.getFontName(), px, text);
+        return line ? float(line->w) : 0.0f;
+    };
+    const float margin = std::min(size * 0.25f, box.width / 4);
+    const float caretX = widthOf(shown.beforeCaret + shown.composition);
+    // A text longer than the field slides left so that the caret stays in view.
+    const float shift = std::max(0.0f, caretX - (box.width - 2 * margin));
+    const float x0 = margin - shift;
+    const float top = box.height / 2 + size / 2;
+    canvas_.pushClip(pixelBounds(toWorld, box));
+    auto put = [&](const std::string& text, float x, uint8_t alpha) {
+        SDL_Surface* line = text.empty() ? nullptr : fonts.renderLine(field.getFontName(), px, text);
+        if (!line) return;
+        const AffineTransform place = {1, 0, 0, -1, x, top + (float(line->h) - size) / 2};
+        canvas_.drawImage(*line, {0, 0, line->w, line->h}, view_.concat(toWorld).concat(place), color, alpha);
+    };
+    // The placeholder is a hint, drawn fainter than typed text.
+    const uint8_t textAlpha = shown.placeholder ? mul(opacity, 128) : opacity;
+    const float beforeWidth = widthOf(shown.beforeCaret);
+    put(shown.beforeCaret, x0, textAlpha);
+    put(shown.composition, x0 + beforeWidth, opacity);
+    put(shown.afterCaret, x0 + caretX, textAlpha);
+    const Color4B ink{color.r, color.g, color.b, opacity};
+    if (!shown.composition.empty())  // underlined while the input method composes it
+        fillRect(toWorld, Rect(x0 + beforeWidth, top - size - 2, caretX - beforeWidth, 2), ink);
+    // The caret blinks twice a second while the field holds the keyboard.
+    if (field.isAttachedWithIME() && Director::instance().getFrameCount() / 30 % 2 == 0)
+        fillRect(toWorld, Rect(x0 + caretX, top - size, 2, size), ink);
+    canvas_.popClip();
+}
+
 void SdlRenderer::drawOwn(Node& node, Kind kind, const AffineTransform& toWorld, uint8_t opacity,
                           Color3B color) {
     const Size size = node.getContentSize();
@@ -314,6 +359,9 @@ void SdlRenderer::drawOwn(Node& node, Kind kind, const AffineTransform& toWorld,
                      static_cast<int>(text.getTextVerticalAlignment()), toWorld, opacity, color);
             return;
         }
+        case Kind::TextField:
+            drawTextField(static_cast<const TextField&>(node), toWorld, opacity, color);
+            return;
         case Kind::Button: {
             const auto& button = static_cast<const Button&>(node);
             drawNamedPicture(button.getCurrentTexture(), toWorld, whole, opacity, color);

@@ -24,6 +24,7 @@ class Node;
 class Scene;
 class Sprite;
 class TransitionScene;
+class TextField;
 class SpriteFrame;
 
 class SdlRenderer : public Renderer {
@@ -64,6 +65,8 @@ private:
     void drawText(const std::vector<std::string>& lines, const std::string& font, float size, Size box,
                   int hAlign, int vAlign, const AffineTransform& toWorld, uint8_t opacity, Color3B color);
     void drawTransition(TransitionScene& transition);
+    void drawTextField(const TextField& field, const AffineTransform& toWorld, uint8_t opacity,
+                       Color3B color);
     PixelRect pixelBounds(const AffineTransform& toWorld, Size size) const;
 
     Canvas& canvas_;

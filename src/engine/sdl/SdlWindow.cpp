@@ -4,6 +4,7 @@
 
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/TextField.h"
 #include "engine/sdl/ImageStore.h"
 
 namespace engine {
@@ -28,14 +29,38 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, int w, in
     if (!win->frame_) return fail("no frame texture");
     win->input_.setWindowSize(w, h);
     Director::instance().setDrawHook([self = win.get()](Scene& scene) { self->present(scene); });
+    // The system's text input (and its input method) is open only while a field holds the keyboard.
+    SDL_StopTextInput();
+    TextField::setKeyboardHandler([self = win.get()](TextField* field) { self->keyboardFor(field); });
     return win;
 }
 
 SdlWindow::~SdlWindow() {
     Director::instance().setDrawHook(nullptr);
+    TextField::setKeyboardHandler(nullptr);
     if (frame_) SDL_DestroyTexture(frame_);
     if (screen_) SDL_DestroyRenderer(screen_);
     if (window_) SDL_DestroyWindow(window_);
+}
+
+void SdlWindow::keyboardFor(TextField* field) {
+    if (!field) {
+        SDL_StopTextInput();
+        return;
+    }
+    // The input method's candidate list opens under the field, in window pixels.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const Size design = Director::instance().getWinSize();
+    const Vec2 bottomLeft = field->convertToWorldSpace({0, 0});
+    const Vec2 topRight =
+        field->convertToWorldSpace({field->getContentSize().width, field->getContentSize().height});
+    const float sx = design.width > 0 ? float(w) / design.width : 1,
+                sy = design.height > 0 ? float(h) / design.height : 1;
+    SDL_Rect r{int(bottomLeft.x * sx), int((design.height - topRight.y) * sy),
+               int((topRight.x - bottomLeft.x) * sx), int((topRight.y - bottomLeft.y) * sy)};
+    SDL_SetTextInputRect(&r);
+    SDL_StartTextInput();
 }
 
 bool SdlWindow::pumpEvents() {

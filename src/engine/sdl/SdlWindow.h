@@ -16,6 +16,8 @@ struct SDL_Texture;
 
 namespace engine {
 
+class TextField;
+
 class SdlWindow {
 public:
     static std::unique_ptr<SdlWindow> create(const std::string& title, int pixelsWide, int pixelsHigh,
@@ -32,6 +34,7 @@ public:
 private:
     SdlWindow(int w, int h);
     void present(Scene& scene);
+    void keyboardFor(TextField* field);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* screen_ = nullptr;

@@ -1,7 +1,7 @@
-#include "presentation/CBattleDisplayLayer.h"
+#include "screens/CBattleDisplayLayer.h"
 
 #include "engine/Armature.h"
-#include "presentation/KVUtilsArmature.h"
+#include "figures/KVUtilsArmature.h"
 
 namespace KVUtils {
 bool isCreateAssetAll = false;

@@ -1,4 +1,4 @@
-#include "presentation/UnitView.h"
+#include "figures/UnitView.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -10,7 +10,7 @@
 #include "engine/Director.h"
 #include "model/MetaEquipement.h"
 #include "model/MetaPlayerEquipement.h"
-#include "presentation/KVUtilsArmature.h"
+#include "figures/KVUtilsArmature.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "engine/Scene.h"
 #include "engine/SilentAudioEngine.h"
 #include "engine/SpriteFrameCache.h"
-#include "presentation/CBattleDisplayLayer.h"
-#include "presentation/CBattleLayer.h"
-#include "presentation/FigureSheets.h"
+#include "screens/CBattleDisplayLayer.h"
+#include "screens/CBattleLayer.h"
+#include "figures/FigureSheets.h"
 
 class BattleScreenTest : public battle::BattleTest {
 protected:

@@ -13,8 +13,8 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "model/KV_MetaUnit.h"
-#include "presentation/KVUtilsArmature.h"
-#include "presentation/UnitView.h"
+#include "figures/KVUtilsArmature.h"
+#include "figures/UnitView.h"
 
 namespace viewfixture {
 
@@ -143,7 +143,7 @@ protected:
     void SetUp() override {
         KV_TextFactory::LANGUAGE = engine::PlistValue::dict();
         useDefinitions(viewfixture::definitions());
-        fixture::buildRegistries();
+        support::buildGameRegistries();
         engine::Director::instance().reset();
         scene = engine::Scene::create();
         engine::Director::instance().runWithScene(scene);

@@ -8,7 +8,7 @@
 #include "engine/Armature.h"
 #include "engine/BatchNode.h"
 #include "engine/RefPtr.h"
-#include "presentation/ArmatureCacheEntry.h"
+#include "figures/ArmatureCacheEntry.h"
 
 namespace KVUtils {
 

@@ -1,4 +1,4 @@
-#include "presentation/KVUtilsPanel.h"
+#include "screens/KVUtilsPanel.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "presentation/KVUtilsArmature.h"
+#include "figures/KVUtilsArmature.h"
 
 namespace KVUtils {
 

@@ -1,4 +1,4 @@
-#include "presentation/KVUtilsPicture.h"
+#include "screens/KVUtilsPicture.h"
 
 #include <SDL.h>
 

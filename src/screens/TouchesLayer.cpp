@@ -1,10 +1,10 @@
-#include "presentation/TouchesLayer.h"
+#include "screens/TouchesLayer.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/Director.h"
-#include "presentation/CBattleLayer.h"
+#include "screens/CBattleLayer.h"
 
 TouchesLayer* TouchesLayer::create(CBattleLayer* battleLayer) {
     auto* layer = new TouchesLayer();

@@ -1,4 +1,4 @@
-#include "effects/SpecialEffect.h"
+#include "definitions/SpecialEffect.h"
 
 #include "model/MetaStatsList.h"
 

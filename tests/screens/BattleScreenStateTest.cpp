@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "BattleScreenFixture.h"
-#include "presentation/KVUtilsPanel.h"
-#include "presentation/TouchesLayer.h"
+#include "screens/KVUtilsPanel.h"
+#include "screens/TouchesLayer.h"
 #include "screens/GeneralPopWindowLayer.h"
 
 namespace {

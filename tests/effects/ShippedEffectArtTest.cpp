@@ -12,7 +12,7 @@
 #include "engine/TextureCache.h"
 #include "engine/sdl/ImageStore.h"
 #include "engine/sdl/OffscreenView.h"
-#include "presentation/FigureSheets.h"
+#include "figures/FigureSheets.h"
 
 using namespace engine;
 

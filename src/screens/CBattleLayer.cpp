@@ -1,4 +1,4 @@
-#include "presentation/CBattleLayer.h"
+#include "screens/CBattleLayer.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,9 +19,9 @@
 #include "engine/SpriteFrameCache.h"
 #include "model/MetaEquipement.h"
 #include "model/MetaPlayerEquipement.h"
-#include "presentation/KVUtilsPanel.h"
-#include "presentation/TouchesLayer.h"
-#include "presentation/UnitView.h"
+#include "screens/KVUtilsPanel.h"
+#include "screens/TouchesLayer.h"
+#include "figures/UnitView.h"
 #include "screens/GeneralPopWindowLayer.h"
 #include "screens/UIBtnSet.h"
 

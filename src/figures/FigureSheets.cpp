@@ -1,4 +1,4 @@
-#include "presentation/FigureSheets.h"
+#include "figures/FigureSheets.h"
 
 #include "engine/AnimationCache.h"
 #include "engine/AutoreleasePool.h"

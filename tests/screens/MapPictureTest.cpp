@@ -9,7 +9,7 @@
 #include "engine/TextureCache.h"
 #include "engine/sdl/ImageStore.h"
 #include "engine/sdl/OffscreenView.h"
-#include "presentation/KVUtilsPicture.h"
+#include "screens/KVUtilsPicture.h"
 
 using namespace engine;
 
