@@ -22,9 +22,9 @@
 #include "model/KV_MetaUnit.h"
 #include "model/MetaEquipement.h"
 #include "model/MetaPlayerEquipement.h"
-#include "presentation/FigureSheets.h"
-#include "presentation/KVUtilsArmature.h"
-#include "presentation/UnitView.h"
+#include "figures/FigureSheets.h"
+#include "figures/KVUtilsArmature.h"
+#include "figures/UnitView.h"
 #include "screens/ArmyCreationScreen.h"
 
 namespace {

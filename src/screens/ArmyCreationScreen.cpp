@@ -25,7 +25,7 @@
 #include "model/MetaShadow.h"
 #include "net/HTTPClient.h"
 #include "net/ServerApi.h"
-#include "presentation/UnitView.h"
+#include "figures/UnitView.h"
 #include "screens/ArmyActorList.h"
 #include "screens/DropDownBoxLayer.h"
 #include "screens/GeneralPopWindowLayer.h"

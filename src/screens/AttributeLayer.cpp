@@ -7,7 +7,7 @@
 #include "engine/Text.h"
 #include "engine/TextAtlas.h"
 #include "model/MetaStatsList.h"
-#include "presentation/KVUtilsPanel.h"
+#include "screens/KVUtilsPanel.h"
 #include "screens/KVUtilsNames.h"
 #include "screens/ScreenLayout.h"
 

@@ -22,7 +22,7 @@
 #include "model/MetaPlayerEquipement.h"
 #include "net/HTTPClient.h"
 #include "net/ServerApi.h"
-#include "presentation/UnitView.h"
+#include "figures/UnitView.h"
 #include "screens/GeneralPopWindowLayer.h"
 #include "screens/KVUtilsNames.h"
 #include "screens/ScreenLayout.h"

@@ -16,7 +16,7 @@
 #include "model/MetaCollection.h"
 #include "model/MetaEquipement.h"
 #include "model/MetaStatsList.h"
-#include "presentation/KVUtilsPanel.h"
+#include "screens/KVUtilsPanel.h"
 #include "screens/DropDownBoxLayer.h"
 #include "screens/EquipmentFilter.h"
 #include "screens/GeneralPopWindowLayer.h"

@@ -3,7 +3,7 @@
 #include "app/KV_TextFactory.h"
 #include "definitions/ModelEquipement.h"
 #include "engine/Text.h"
-#include "presentation/KVUtilsPanel.h"
+#include "screens/KVUtilsPanel.h"
 
 namespace KVUtils {
 

@@ -6,7 +6,7 @@
 #include "ArmyEditorFixture.h"
 #include "definitions/MetaSquadSpeed.h"
 #include "engine/Button.h"
-#include "presentation/UnitView.h"
+#include "figures/UnitView.h"
 #include "screens/UnitCreationScreen.h"
 
 namespace {

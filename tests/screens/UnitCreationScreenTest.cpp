@@ -5,7 +5,7 @@
 #include "definitions/ModelEquipementEnum.h"
 #include "model/MetaEquipement.h"
 #include "model/MetaPlayerEquipement.h"
-#include "presentation/UnitView.h"
+#include "figures/UnitView.h"
 #include "screens/CreateComfirmLayer.h"
 #include "screens/UnitCreationScreen.h"
 
