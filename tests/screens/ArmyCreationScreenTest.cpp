@@ -6,7 +6,9 @@
 #include "ArmyEditorFixture.h"
 #include "definitions/MetaSquadSpeed.h"
 #include "engine/Button.h"
+#include "engine/ImageView.h"
 #include "figures/UnitView.h"
+#include "screens/DropDownBoxLayer.h"
 #include "screens/UnitCreationScreen.h"
 
 namespace {
@@ -244,4 +246,41 @@ TEST_F(ArmyEditorTest, AFullStripScrollsOnlyForAFingerThatTravelsAcrossIt) {
     EXPECT_LT(editor->listEntryCentre(1).x, entry.x - 100);
     EXPECT_EQ(editor->getDraggedView(), nullptr);
     EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(ArmyEditorTest, AnotherArmyIsAskedForOnceAndShownWhenItComes) {
+    giveArmy(kStarterArmy);
+    openEditor();
+    std::string second = kStarterArmy;
+    second[0] = '2';
+    respond("getArmyInfo.php", "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>2</key><string>" +
+                                   second + "</string></dict></plist>");
+    tap(editor->getWidgetByName("Button_Queue")->convertToWorldSpace({48, 42}));
+    step(20);
+    DropDownBoxLayer* list = nullptr;
+    for (engine::Node* child : editor->getChildren())
+        if (auto* d = dynamic_cast<DropDownBoxLayer*>(child)) list = d;
+    ASSERT_NE(list, nullptr);
+    engine::Widget* entry = list->getEntryButton(1);
+    ASSERT_NE(entry, nullptr);
+    tap(entry->convertToWorldSpace({70, 20}));
+    settle();
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0].field("army_id"), "2");
+    DataPool& pool = DataPool::instance();
+    EXPECT_TRUE(pool.isArmyRequested(2));
+    EXPECT_EQ(pool.gameProgress->currentSelectedArmy, 2);
+    EXPECT_EQ(editor->getArmy(), pool.gameProgress->getArmy(2));
+    EXPECT_EQ(editor->getArmy()->GetUnitInventory().size(), 3u);
+    auto* name = dynamic_cast<engine::ImageView*>(editor->getWidgetByName("Image_BtnName"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getTextureFile(), "CreateSoldierUI/R/selectbtn_22.png");
+    // Back to army 1, already fetched: nothing is asked.
+    step(20);
+    requests.clear();
+    engine::RefPtr<engine::Widget> first(engine::Widget::create());
+    first->setTag(0);
+    editor->onArmyChosen(first.get(), engine::TouchEventType::Ended);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(editor->getArmy(), pool.gameProgress->getArmy(1));
 }
