@@ -3,9 +3,9 @@
 #include "ArmyEditorFixture.h"
 #include "definitions/ModelEquipement.h"
 #include "definitions/ModelEquipementEnum.h"
+#include "figures/UnitView.h"
 #include "model/MetaEquipement.h"
 #include "model/MetaPlayerEquipement.h"
-#include "figures/UnitView.h"
 #include "screens/CreateComfirmLayer.h"
 #include "screens/UnitCreationScreen.h"
 
@@ -254,4 +254,19 @@ TEST_F(UnitEditorTest, APieceIsPutOnByDraggingItOntoTheFigureOrWithTheUnloadButt
     EXPECT_EQ(popupTexts(), std::vector<std::string>{KV_TextFactory::GetMsg("ID_MSG_NO_EQUIP")});
     for (int s = 2; s < 5; ++s) EXPECT_EQ(slotDefinition(s), -1) << s;
     EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(UnitEditorTest, TheCountStopsAtNinetyNineCopies) {
+    giveArmy(kEmptyArmy, "2[C]120[M]1001[C]120[M]2041");
+    openUnitEditor();
+    unitEditor->DropEquip(item(1001));
+    unitEditor->DropEquip(item(2041));
+    press(unitEditor, "Button_Save");
+    step(40);
+    CreateComfirmLayer* layer = confirmation();
+    ASSERT_NE(layer, nullptr);
+    for (int i = 0; i < 100; ++i) press(layer, "Button_Plus");
+    EXPECT_EQ(layer->getCount(), CreateComfirmLayer::MAX_COUNT);
+    EXPECT_EQ(stock(1001), 120 - 99);
+    EXPECT_EQ(stock(2041), 120 - 99);
 }
