@@ -16,6 +16,7 @@
 #include "engine/LayoutReader.h"
 #include "engine/Text.h"
 #include "engine/TextAtlas.h"
+#include "figures/UnitView.h"
 #include "model/GridPos.h"
 #include "model/KV_GameProgress.h"
 #include "model/KV_MetaArmy.h"
@@ -25,7 +26,6 @@
 #include "model/MetaShadow.h"
 #include "net/HTTPClient.h"
 #include "net/ServerApi.h"
-#include "figures/UnitView.h"
 #include "screens/ArmyActorList.h"
 #include "screens/DropDownBoxLayer.h"
 #include "screens/GeneralPopWindowLayer.h"
@@ -144,11 +144,9 @@ bool ArmyCreationScreen::init() {
     DataPool& pool = DataPool::instance();
     if (!pool.gameProgress) pool.loadGameProgress();
     const int n = pool.gameProgress->currentSelectedArmy;
-    if (pool.isArmyRequested(n)) {
-        __afterGetArmyInfo(n);
-    } else {
+    __afterGetArmyInfo(n);
+    if (!pool.isArmyRequested(n)) {
         // Reached without the main menu's fetch: the army is asked for here and shown on the answer.
-        __afterGetArmyInfo(n);
         pendingArmy = n;
         HTTPClient::instance()->setCallbackFunc(this, &ArmyCreationScreen::getArmyInfoCallBack);
         ServerApi::send(ServerApi::getArmyInfo({n}));
