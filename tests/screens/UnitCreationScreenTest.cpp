@@ -253,6 +253,17 @@ TEST_F(UnitEditorTest, APieceIsPutOnByDraggingItOntoTheFigureOrWithTheUnloadButt
     press(unitEditor, "Button_Unload");
     EXPECT_EQ(popupTexts(), std::vector<std::string>{KV_TextFactory::GetMsg("ID_MSG_NO_EQUIP")});
     for (int s = 2; s < 5; ++s) EXPECT_EQ(slotDefinition(s), -1) << s;
+    for (auto* pop : layersOf<GeneralPopWindowLayer>(unitEditor)) pop->removeFromParent(true);
+    // A piece dragged out of its slot comes off; one let go over its own slot stays.
+    unitEditor->DropEquip(item(2048));
+    ASSERT_TRUE(unitEditor->getLocks().IsLocked(UnitSlotLocks::SHIELD));
+    engine::Widget* weaponSlot = unitEditor->getWidgetByName("Image_WeaponSlot");
+    const engine::Vec2 slot = weaponSlot->convertToWorldSpace({26, 26});
+    drag(slot, slot + engine::Vec2(10, 5), 24, 4);
+    EXPECT_EQ(slotDefinition(1), 2048);
+    drag(slot, {560, 120}, 24, 10);
+    EXPECT_EQ(slotDefinition(1), -1);
+    EXPECT_FALSE(unitEditor->getLocks().IsLocked(UnitSlotLocks::SHIELD));
     EXPECT_TRUE(sent().empty());
 }
 
