@@ -238,9 +238,12 @@ engine::PlistValue ArmyScripts::changeSquadSpeed(const ScriptRequest& r) {
     if (*squad < 0 || *squad >= ArmyStore::kSquads) return Answers::error("There is no such squad.");
     if (*speed < 0 || *speed > 2) return Answers::error("There is no such speed.");
     auto lock = ctx_.db.lock();
+    Transaction t(ctx_.db);
+    if (!t.active()) return Answers::error(Answers::kStorage);
     Statement q =
         ctx_.db.prepare("UPDATE squads SET speed = ?4 WHERE user_id = ?1 AND army_id = ?2 AND squad = ?3");
-    if (!q.bind(1, r.userId).bind(2, *army).bind(3, *squad).bind(4, *speed).run() || ctx_.db.changes() != 1)
+    if (!q.bind(1, r.userId).bind(2, *army).bind(3, *squad).bind(4, *speed).run() || ctx_.db.changes() != 1 ||
+        !t.commit())
         return Answers::error(Answers::kStorage);
     return Answers::empty();
 }

@@ -52,6 +52,15 @@ std::string readCommand(const std::vector<std::string_view>& w, InputScript::Com
         c.kind = Kind::Back;
         return {};
     }
+    if (verb == "wait" && args >= 1 && w[1] == "idle") {
+        const auto seconds = args <= 2 ? waitSeconds(w, 2) : std::nullopt;
+        if (!seconds)
+            return "wait idle takes at most a time limit above 0 and up to " +
+                   std::to_string(static_cast<int>(InputScript::kMaxWaitSeconds)) + " seconds";
+        c.kind = Kind::WaitIdle;
+        c.seconds = *seconds;
+        return {};
+    }
     if (verb == "wait" && args >= 1 && (w[1] == "scene" || w[1] == "widget" || w[1] == "gone")) {
         const std::string limit = "a time limit above 0 and up to " +
                                   std::to_string(static_cast<int>(InputScript::kMaxWaitSeconds)) + " seconds";

@@ -9,6 +9,7 @@
 //   wait scene K [SECONDS]      let frames pass until the game shows scene id K
 //   wait widget NAME [SECONDS]  let frames pass until a widget called NAME is visible
 //   wait gone NAME [SECONDS]    let frames pass until no widget called NAME is visible
+//   wait idle [SECONDS]         let frames pass until no request to the servers is in flight
 //   type NAME TEXT              replace the text of the text field called NAME with TEXT (the rest
 //                               of the line), typed
 //   shot FILE                   draw the screen as it stands and write it as a PNG picture (FILE is
@@ -38,7 +39,8 @@ public:
             WaitWidget,
             WaitGone,
             TypeText,
-            Shot
+            Shot,
+            WaitIdle
         };
         Kind kind = Kind::Wait;
         int line = 0;  // 1-based line of the script text

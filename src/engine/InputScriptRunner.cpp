@@ -80,6 +80,17 @@ bool InputScriptRunner::play(const InputScript::Command& c, std::string& fault) 
         return false;
     }
     Vec2 from = c.from;
+    if (c.kind == Kind::WaitIdle) {
+        if (busy_ && !framesUntil([&] { return !busy_(); }, c.seconds)) {
+            std::ostringstream out;
+            out << "the servers did not answer within " << c.seconds << " s";
+            fault = out.str();
+            return false;
+        }
+        // The answer's own work (a window scaling, a screen switching) gets its frame.
+        frames(1);
+        return true;
+    }
     if (c.kind == Kind::WaitScene) {
         if (!sceneId_) {
             fault = "this program tells no scene ids";

@@ -25,6 +25,8 @@ public:
 
     // The id of the scene the game shows, for "wait scene": scene ids belong to the game.
     void setSceneIdSource(std::function<int()> source) { sceneId_ = std::move(source); }
+    // Whether the game waits for an answer of its servers, for "wait idle".
+    void setBusySource(std::function<bool()> source) { busy_ = std::move(source); }
     // Draws the running scene into the picture file of a "shot"; false with the fault said. The
     // engine itself draws nothing: a program with a drawing back end installs this.
     using ShotTaker = std::function<bool(const std::string& file, std::string& fault)>;
@@ -49,6 +51,7 @@ private:
     InputScript script_;
     std::size_t next_ = 0;
     std::function<int()> sceneId_;
+    std::function<bool()> busy_;
     ShotTaker shot_;
 };
 

@@ -9,13 +9,12 @@
 #include "net/HTTPClient.h"
 #include "net/ServerApi.h"
 #include "platform/Analytics.h"
+#include "screens/AttributeLayer.h"
 #include "screens/GeneralPopWindowLayer.h"
 #include "screens/PackageInfoLayer.h"
 #include "screens/PublicTopLayer.h"
 #include "screens/RechargeLayer.h"
 #include "screens/SocialWidgets.h"
-
-ShopScene::AttributeWindowMaker ShopScene::attributeWindowMaker;
 
 namespace {
 constexpr int kCostGold = 1;
@@ -183,8 +182,7 @@ void ShopScene::buyCallBack(const engine::PlistValue* answer) {
 }
 
 void ShopScene::onClickAttribute(int definitionId) {
-    if (!attributeWindowMaker) return;
-    if (engine::Node* window = attributeWindowMaker(definitionId)) addChild(window, WINDOW_Z_ORDER + 1);
+    if (AttributeLayer* window = AttributeLayer::create(definitionId)) addChild(window, WINDOW_Z_ORDER + 1);
 }
 
 void ShopScene::onClickRecharge(engine::Widget*) {

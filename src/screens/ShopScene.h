@@ -25,11 +25,6 @@ public:
     static constexpr float OFFER_ICON_SCALE = 1.2f;
     static constexpr int WINDOW_Z_ORDER = 4000;
 
-    // The equipment detail window of a definition id, built by the screens that own it; without
-    // one the attribute buttons show nothing.
-    using AttributeWindowMaker = std::function<engine::Node*(int definitionId)>;
-    static AttributeWindowMaker attributeWindowMaker;
-
     static ShopScene* create();
 
     void initLayer();

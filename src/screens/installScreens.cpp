@@ -8,11 +8,13 @@
 #include "platform/ChannelSdk.h"
 #include "platform/DesktopChannelSdk.h"
 #include "screens/ActiveScene.h"
+#include "screens/ArmyCreationScreen.h"
 #include "screens/CBattleLayer.h"
 #include "screens/CheckpointScene.h"
 #include "screens/CompetitiveScene.h"
 #include "screens/DogfallLayer.h"
 #include "screens/EmailScene.h"
+#include "screens/EquipmentShowScene.h"
 #include "screens/FriendScene.h"
 #include "screens/GeneralPopWindowLayer.h"
 #include "screens/GiftPackageScene.h"
@@ -63,6 +65,10 @@ void installScreens() {
     SceneManager::getInstance()->registerScreen(en_CheckpointScene,
                                                 []() -> engine::Layer* { return CheckpointScene::create(); });
     CBattleLayer::resultLayerMaker = makeResultLayer;
+    SceneManager::getInstance()->registerScreen(
+        en_ArmyCreationScreen, []() -> engine::Layer* { return ArmyCreationScreen::create(); });
+    SceneManager::getInstance()->registerScreen(
+        en_EquipmentShowScene, []() -> engine::Layer* { return EquipmentShowScene::create(); });
 
     ListenerController::ScreenHooks hooks;
     hooks.showMessage = [](const std::string& text, bool textIsId) {

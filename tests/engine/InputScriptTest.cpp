@@ -283,6 +283,27 @@ TEST_F(InputScriptPlay, WaitGoneRunsUntilNoWidgetOfThatNameShows) {
     EXPECT_EQ(error.rfind("line 1: wait gone needs a widget name", 0), 0u) << error;
 }
 
+TEST_F(InputScriptPlay, WaitIdleRunsFramesUntilNoAnswerIsOwed) {
+    int owed = 3;  // answers still to come, one a frame
+    scene->schedule([&owed](float) { owed = owed > 0 ? owed - 1 : 0; }, 0, "answers");
+    InputScript script;
+    ASSERT_TRUE(script.parse("wait idle 2"));
+    InputScriptRunner runner(script);
+    runner.setBusySource([&owed] { return owed > 0; });
+    const uint64_t start = frame();
+    std::string error;
+    ASSERT_TRUE(runner.run(&error)) << error;
+    EXPECT_EQ(owed, 0);
+    EXPECT_EQ(frame() - start, 4u);  // three answers, then one frame for their work
+
+    ASSERT_TRUE(script.parse("wait idle 0.05"));
+    InputScriptRunner stuck(script);
+    stuck.setBusySource([] { return true; });
+    EXPECT_FALSE(stuck.run(&error));
+    EXPECT_EQ(error, "line 1: the servers did not answer within 0.05 s");
+    EXPECT_FALSE(script.parse("wait idle soon", &error));
+}
+
 class BackKeyCounter : public Layer {
 public:
     static BackKeyCounter* create() { return createWith(new BackKeyCounter()); }

@@ -170,3 +170,93 @@ TEST_F(ArmyScriptsTest, SpeedsResetsAndDeletionsChangeOnlyWhatTheySay) {
               std::string::npos)
         << a;
 }
+
+// Every refusal of the army scripts, each sent against the same army: the answer carries
+// "error_msg" and the six armies and the collection read back exactly as before.
+TEST_F(PointBudgetTest, EveryRefusalLeavesTheArmiesAndTheCollectionAsTheyWere) {
+    // Army 2: 30 guards (42 points each), 23 of them placed in squads 1 and 2 (966 points).
+    ASSERT_FALSE(
+        game("createArmyUnit.php",
+             s.auth() + "&army_id=2&unit_id=1&own_count=30&part_info=1001|4151|2041|3112|-1&cost_point=42")
+            .contains("error_msg"));
+    for (int cell = 0; cell < 23; ++cell)
+        ASSERT_FALSE(move(1, -1, -1, cell / 18, cell % 18, 2).contains("error_msg"));
+
+    auto state = [this] {
+        std::string all = game("getItemFavorites.php", s.auth()).textOf("itemFavorites");
+        for (int a = 1; a <= 6; ++a) all += "\n" + army(a);
+        return all;
+    };
+    const std::string before = state();
+    const std::string guard = "&part_info=1001|4151|2041|3112|-1&cost_point=42";
+    struct Case {
+        const char* why;
+        const char* script;
+        std::string fields;
+    };
+    const Case cases[] = {
+        {"a squad past the fifth", "changeArmyUnitPlace.php",
+         "&army_id=2&unit_id=1&start_squad=0&start_pos=0&end_squad=5&end_pos=0"},
+        {"a cell past the eighteenth", "changeArmyUnitPlace.php",
+         "&army_id=2&unit_id=1&start_squad=0&start_pos=0&end_squad=2&end_pos=18"},
+        {"a negative cell", "changeArmyUnitPlace.php",
+         "&army_id=2&unit_id=1&start_squad=0&start_pos=0&end_squad=2&end_pos=-2"},
+        {"an occupied cell", "changeArmyUnitPlace.php",
+         "&army_id=2&unit_id=1&start_squad=0&start_pos=0&end_squad=0&end_pos=1"},
+        {"a two-wide rider at x = 0", "changeArmyUnitPlace.php",
+         "&army_id=1&unit_id=3&start_squad=-1&start_pos=-1&end_squad=1&end_pos=3"},
+        {"a unit type the army lacks", "changeArmyUnitPlace.php",
+         "&army_id=2&unit_id=7&start_squad=-1&start_pos=-1&end_squad=3&end_pos=0"},
+        {"a type of another army", "changeArmyUnitPlace.php",
+         "&army_id=2&unit_id=3&start_squad=-1&start_pos=-1&end_squad=3&end_pos=0"},
+        {"more copies than built", "changeArmyUnitPlace.php",
+         "&army_id=1&unit_id=2&start_squad=-1&start_pos=-1&end_squad=1&end_pos=0"},
+        {"a unit taken from a cell it does not stand on", "changeArmyUnitPlace.php",
+         "&army_id=2&unit_id=1&start_squad=3&start_pos=0&end_squad=-1&end_pos=-1"},
+        {"from the list to the list", "changeArmyUnitPlace.php",
+         "&army_id=2&unit_id=1&start_squad=-1&start_pos=-1&end_squad=-1&end_pos=-1"},
+        {"over the point budget", "changeArmyUnitPlace.php",
+         "&army_id=2&unit_id=1&start_squad=-1&start_pos=-1&end_squad=2&end_pos=0"},
+        {"a place that is not a number", "changeArmyUnitPlace.php",
+         "&army_id=2&unit_id=1&start_squad=-1&start_pos=-1&end_squad=2x&end_pos=0"},
+        {"more pieces than owned", "createArmyUnit.php", "&army_id=2&unit_id=2&own_count=11" + guard},
+        {"a cost below the pieces' sum", "createArmyUnit.php",
+         "&army_id=2&unit_id=2&own_count=1&part_info=1001|4151|2041|3112|-1&cost_point=41"},
+        {"a cost above the pieces' sum", "createArmyUnit.php",
+         "&army_id=2&unit_id=2&own_count=1&part_info=1001|4151|2041|3112|-1&cost_point=43"},
+        {"a piece the player never owned", "createArmyUnit.php",
+         "&army_id=2&unit_id=2&own_count=1&part_info=1002|-1|-1|-1|-1&cost_point=26"},
+        {"a weapon in the armour slot", "createArmyUnit.php",
+         "&army_id=2&unit_id=2&own_count=1&part_info=1001|2041|-1|-1|-1&cost_point=20"},
+        {"no creature", "createArmyUnit.php",
+         "&army_id=2&unit_id=2&own_count=1&part_info=-1|4151|2041|-1|-1&cost_point=16"},
+        {"four pieces only", "createArmyUnit.php",
+         "&army_id=2&unit_id=2&own_count=1&part_info=1001|4151|2041|3112&cost_point=42"},
+        {"no copy built", "createArmyUnit.php", "&army_id=2&unit_id=2&own_count=0" + guard},
+        {"a hundred copies", "createArmyUnit.php", "&army_id=2&unit_id=2&own_count=100" + guard},
+        {"a unit id below 1", "createArmyUnit.php", "&army_id=2&unit_id=0&own_count=1" + guard},
+        {"army 0", "createArmyUnit.php", "&army_id=0&unit_id=2&own_count=1" + guard},
+        {"army 7", "createArmyUnit.php", "&army_id=7&unit_id=2&own_count=1" + guard},
+        {"deleting a type the army lacks", "deleteArmyUnit.php", "&army_id=2&unit_id=2"},
+        {"deleting in army 7", "deleteArmyUnit.php", "&army_id=7&unit_id=1"},
+        {"speed 3", "changeSquadSpeed.php", "&army_id=2&squad_id=0&speed=3"},
+        {"speed -1", "changeSquadSpeed.php", "&army_id=2&squad_id=0&speed=-1"},
+        {"squad 5", "changeSquadSpeed.php", "&army_id=2&squad_id=5&speed=1"},
+        {"a speed in army 0", "changeSquadSpeed.php", "&army_id=0&squad_id=0&speed=1"},
+        {"resetting army 7", "resetArmy.php", "&army_id=7"},
+        {"resetting army -1", "resetArmy.php", "&army_id=-1"},
+        {"reading army 7", "getArmyInfo.php", "&army_id=1|7"},
+        {"reading army 0", "getArmyInfo.php", "&army_id=0"},
+    };
+    for (const Case& c : cases) {
+        engine::PlistValue a = game(c.script, s.auth() + c.fields);
+        EXPECT_TRUE(a.contains("error_msg")) << c.why;
+        EXPECT_FALSE(a.textOf("error_msg").empty()) << c.why;
+        EXPECT_EQ(state(), before) << c.why;
+    }
+    // A session that is not the player's own changes nothing either.
+    Session stranger = s;
+    stranger.token = "not-the-token";
+    EXPECT_TRUE(game("resetArmy.php", stranger.auth() + "&army_id=2").contains("error_msg"));
+    EXPECT_EQ(state(), before);
+}

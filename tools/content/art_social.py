@@ -163,7 +163,7 @@ def digit_plate(n: int, selected: bool) -> Picture:
     return p
 
 
-SEGMENTS = ["abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abc", "abcdefg", "abcdfg"]
+SEGMENTS = art.SEGMENTS
 
 
 def seven_segment(p: Picture, n: int, x: float, y: float, w: float, h: float, c) -> None:

@@ -523,6 +523,11 @@ def attribute_icon(index: int) -> Picture:
     return art_battle_ui.attribute_icon(index)
 
 
+# Seven-segment digits, "0" to "9": which of the segments a to g (top, upper right, lower right,
+# bottom, lower left, upper left, middle) each one lights, for screens that draw plain digits.
+SEGMENTS = ["abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abc", "abcdefg", "abcdfg"]
+
+
 def digit_atlas() -> Picture:
     """Ten digits of 14 x 20, "0" first: the battle screen's number labels."""
     import art_battle_ui
@@ -962,6 +967,7 @@ def outputs(data: Path) -> dict[str, tuple[str, object]]:
     files.update(__import__("art_campaign").outputs(data))  # the campaign and result screens
     files.update(__import__("art_menu").outputs(data))  # main menu, settings, help window
     __import__("art_social").add_outputs(files, add_sheet)
+    __import__("art_armies").outputs(add_sheet, files)  # the army screens
     return files
 
 

@@ -57,6 +57,7 @@ int playScript(const KvOptions& options, const std::string& scriptFile, int sett
     engine::InputScriptRunner runner(script);
     runner.setSceneIdSource(
         [] { return static_cast<int>(SceneManager::getInstance()->getCurrentSceneId()); });
+    runner.setBusySource([] { return HTTPClient::instance()->requestsInFlight() > 0; });
     // Drawn only when a shot asks, so that a script without shots runs as fast as before.
     std::unique_ptr<engine::OffscreenView> view;
     runner.setShotTaker([&view](const std::string& file, std::string& fault) {
@@ -97,7 +98,7 @@ void addPlayCommand(CLI::App& app, const KvOptions& options, int& exitCode) {
     auto args = std::make_shared<PlayArgs>();
     cmd->add_option("SCRIPT", args->script,
                     "input script: tap NAME | tap X Y | drag ... | back | wait N | wait scene K [S] | "
-                    "wait widget NAME [S] | type NAME TEXT | shot FILE")
+                    "wait widget NAME [S] | wait idle [S] | type NAME TEXT | shot FILE")
         ->required();
     cmd->add_option("--settle", args->settleFrames,
                     "frames to let pass before and after the script (default 30)")

@@ -1,0 +1,152 @@
+#pragma once
+// The army editors on the shipped layouts and definitions, over a stand-in game server that
+// counts every request it is sent and answers each script as the test says.
+#include <string>
+#include <vector>
+
+#include "ScreensFixture.h"
+#include "app/DataPool.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Text.h"
+#include "engine/TextAtlas.h"
+#include "engine/TouchDispatcher.h"
+#include "model/KV_GameProgress.h"
+#include "model/KV_MetaArmy.h"
+#include "model/KV_MetaSquad.h"
+#include "model/KV_MetaUnit.h"
+#include "screens/ArmyCreationScreen.h"
+#include "screens/GeneralPopWindowLayer.h"
+
+// The local server's starter army: riders (id 3, 2 cells wide, 62 points, one left in the list)
+// anchored at cell 15 of squad 1 (covering 9), bowmen (id 2) at cells 6 to 8, guards (id 1, 42
+// points) at 12 to 14; 308 points used.
+inline const char* const kStarterArmy =
+    "1[A]308[A]Training Army[A]3[A]"
+    "3[U]Rider[U]1[U]2[U]2[M]1001[PE]2[M]2041[PE]2[M]3112[PE]2[M]4151[PE]2[M]5221[A]"
+    "2[U]Bowman[U]0[U]3[U]3[M]1001[PE]3[M]2048[PE]0[M]-1[PE]3[M]4151[PE]0[M]-1[A]"
+    "1[U]Guard[U]0[U]3[U]3[M]1001[PE]3[M]2041[PE]3[M]3112[PE]3[M]4151[PE]0[M]-1[A]"
+    "1[S]12[S]0[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]2[S]2[S]2[S]-2[S]-1[S]-1[S]1[S]1[S]1[S]3[S]-1[S]-1[S][A]"
+    "2[S]9[S]0[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]["
+    "A]"
+    "3[S]6[S]0[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]["
+    "A]"
+    "4[S]3[S]0[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]["
+    "A]"
+    "5[S]0[S]0[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]";
+// The local server's starter collection.
+inline const char* const kStarterCollection =
+    "14[C]12[M]1001[C]4[M]1002[C]8[M]2041[C]4[M]2042[C]4[M]2043[C]4[M]2046[C]6[M]2048[C]"
+    "8[M]3112[C]4[M]3117[C]12[M]4151[C]4[M]4165[C]3[M]5221[C]2[M]4152[C]2[M]2051";
+
+class ArmyEditorTest : public ScreensTest {
+public:
+    struct Request {
+        std::string script;
+        httplib::Params fields;
+        std::string field(const std::string& name) const {
+            auto it = fields.find(name);
+            return it == fields.end() ? "<missing>" : it->second;
+        }
+    };
+
+    void SetUp() override {
+        ScreensTest::SetUp();
+        DataPool& pool = DataPool::instance();
+        if (!definitionsLoaded) {
+            pool.prepareGameData();
+            definitionsLoaded = true;
+        }
+        // The figures' part pictures, which the loading screen preloads in the game.
+        engine::SpriteFrameCache::instance().addSpriteFramesWithFile("misc/bones/ASSET_ALL.plist");
+        pool.loadGameProgress();
+        for (int n = 1; n <= 6; ++n) pool.armyRequested[n - 1] = false;
+        startServer();
+    }
+    void TearDown() override { ScreensTest::TearDown(); }
+
+    // Army 1 from a text, stocked from the collection, as the main menu leaves it.
+    KV_MetaArmy* giveArmy(const std::string& text, const std::string& collection = kStarterCollection) {
+        DataPool& pool = DataPool::instance();
+        pool.gameProgress->GetCollection()->Decode(collection);
+        pool.gameProgress->getArmy(1)->Decode(text);
+        pool.gameProgress->CreateArmyInventory(1);
+        pool.setArmyRequested(1);
+        return pool.gameProgress->getArmy(1);
+    }
+
+    ArmyCreationScreen* openEditor() {
+        editor = ArmyCreationScreen::create();
+        scene->addChild(editor);
+        step(2);
+        return editor;
+    }
+
+    // A script of the stand-in server: every request is counted, the answer is the document given.
+    void respond(const std::string& script, const std::string& document) {
+        std::lock_guard lock(seenMutex);
+        const bool known = documents.count(script) > 0;
+        documents[script] = document;
+        if (known) return;
+        http.server().Post("/quorvgameserver/htdocs/" + script,
+                           [this, script](const httplib::Request& req, httplib::Response& res) {
+                               std::lock_guard lock(seenMutex);
+                               requests.push_back({script, req.params});
+                               res.set_content(documents[script], "text/xml");
+                           });
+    }
+    std::vector<Request> sent() {
+        std::lock_guard lock(seenMutex);
+        return requests;
+    }
+    // Lets frames pass until the request channel is idle again.
+    void settle() {
+        waitUntil([] { return HTTPClient::instance()->requestsInFlight() == 0; });
+        step(3);
+    }
+
+    // One finger: down at from, held for holdFrames, then moved to `to` in moveFrames steps and lifted.
+    void drag(engine::Vec2 from, engine::Vec2 to, int holdFrames = 24, int moveFrames = 12) {
+        engine::TouchDispatcher& touches = engine::Director::instance().getTouchDispatcher();
+        touches.touchBegan(1, from);
+        step(holdFrames);
+        for (int i = 1; i <= moveFrames; ++i) {
+            touches.touchMoved(1,
+                               from + (to - from) * (static_cast<float>(i) / static_cast<float>(moveFrames)));
+            step(1);
+        }
+        touches.touchEnded(1, to);
+        step(1);
+    }
+    void tap(engine::Vec2 at) { drag(at, at, 1, 0); }
+
+    // Everything the player could tell apart: cells, points, unit types with their counts.
+    std::string armyState() const {
+        KV_MetaArmy* army = DataPool::instance().gameProgress->getArmy(1);
+        std::string s = army->Encode();
+        for (const auto& u : army->GetUnitInventory()) s += "|" + std::to_string(u->availableCount);
+        return s;
+    }
+    int cellId(int squad, int cell) const {
+        return DataPool::instance().gameProgress->getArmy(1)->GetSquad(squad + 1)->GetCell(cell)->id;
+    }
+    // The texts of the message windows open.
+    std::vector<std::string> popupTexts() {
+        std::vector<std::string> texts;
+        std::vector<engine::Node*> nodes{scene};
+        while (!nodes.empty()) {
+            engine::Node* n = nodes.back();
+            nodes.pop_back();
+            if (auto* pop = dynamic_cast<GeneralPopWindowLayer*>(n)) {
+                if (auto* info = dynamic_cast<engine::Text*>(pop->getWidgetByName("Label_Info")))
+                    texts.push_back(info->getString());
+                continue;
+            }
+            for (engine::Node* c : n->getChildren()) nodes.push_back(c);
+        }
+        return texts;
+    }
+
+    static inline bool definitionsLoaded = false;
+    ArmyCreationScreen* editor = nullptr;
+    std::vector<Request> requests;
+};
