@@ -2,11 +2,29 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "server/Schema.h"
 
 namespace server {
+
+namespace {
+
+// Switching a new file to WAL takes the file for a moment, and SQLite does not wait for a busy
+// file there: a second server starting at the same time tries again for a while.
+bool enterWal(sqlite3* db) {
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        int rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) return true;
+        if ((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+}  // namespace
 
 Database::~Database() {
     close();
@@ -23,8 +41,7 @@ bool Database::open(const std::string& path, std::string* error) {
         return false;
     }
     sqlite3_busy_timeout(db_, 5000);
-    if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL") ||
-        !exec("PRAGMA foreign_keys=ON")) {
+    if (!enterWal(db_) || !exec("PRAGMA synchronous=NORMAL") || !exec("PRAGMA foreign_keys=ON")) {
         if (error) *error = "cannot set up the database " + path + ": " + sqlite3_errmsg(db_);
         close();
         return false;

@@ -23,7 +23,7 @@ bool PlayerStore::create(ServerContext& ctx, int userId, std::int64_t now) {
     for (const auto& [id, quantity] : ctx.starter.collection())
         if (!addItems(db, userId, id, quantity)) return false;
     return ArmyStore::createArmies(db, userId, ctx.starter.army()) &&
-           sendMail(db, userId, 0, "Quartermaster",
+           sendMail(db, userId, 0, kSystemSender,
                     "Welcome, commander! Your Training Army stands ready in the army editor.", now);
 }
 

@@ -46,6 +46,11 @@ bool Statement::step() {
     int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc != SQLITE_DONE) {
+        constraint_ = (rc & 0xff) == SQLITE_CONSTRAINT;
+        if (constraint_) {
+            failed_ = true;
+            return false;
+        }
         std::fprintf(stderr, "kv server: SQL failed: %s\n", sqlite3_errmsg(db_));
         failed_ = true;
     }
@@ -62,6 +67,7 @@ void Statement::reset() {
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
     failed_ = false;
+    constraint_ = false;
 }
 
 std::int64_t Statement::integer(int column) const {

@@ -32,6 +32,8 @@ public:
     // Runs a statement that returns no rows; true on success.
     bool run();
     bool failed() const { return failed_; }
+    // The last failure was a broken constraint (a unique name already taken), not a storage fault.
+    bool constraintFailed() const { return constraint_; }
     void reset();
 
     std::int64_t integer(int column) const;
@@ -42,6 +44,7 @@ private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
     bool failed_ = false;
+    bool constraint_ = false;
 };
 
 }  // namespace server

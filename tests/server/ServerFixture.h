@@ -36,7 +36,6 @@ protected:
 
     server::ServerConfig config() {
         server::ServerConfig c = testServerConfig(dir_ + "/state.db");
-        c.workerThreads = 8;
         c.paymentSecret = "channel-notice";
         c.clock = [this] { return now_.load(); };
         adjust(c);

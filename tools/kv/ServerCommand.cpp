@@ -97,11 +97,19 @@ void addServerCommand(CLI::App& app, const KvOptions& options, int& exitCode) {
     cmd->callback([&options, &exitCode, args] { exitCode = runServer(options, *args); });
 
     auto load = std::make_shared<ServerLoadSettings>();
-    CLI::App* lcmd = app.add_subcommand("server-load", "load a local server pair with concurrent clients");
-    lcmd->add_option("--clients", load->clients, "concurrent clients")->check(CLI::Range(1, 500));
+    CLI::App* lcmd = app.add_subcommand("server-load", "load the servers with honest, slow and idle clients");
+    lcmd->add_option("--clients", load->clients, "concurrent honest clients")->check(CLI::Range(1, 1000));
+    lcmd->add_option("--slow", load->slowClients, "clients that drip their requests a byte a second")
+        ->check(CLI::Range(0, 2000));
+    lcmd->add_option("--idle", load->idleClients, "clients that connect and say nothing")
+        ->check(CLI::Range(0, 2000));
+    lcmd->add_option("--target", load->targets,
+                     "a running account server as HOST:PORT (its game server on the next port); repeat for "
+                     "several processes. Default: a server pair started here with kv server's settings");
     lcmd->add_option("--seconds", load->seconds, "length of the run")->check(CLI::Range(1, 3600));
     lcmd->add_option("--db", load->databasePath, "database file (default: a new one in a temporary folder)");
-    lcmd->add_option("--hash-cost", load->hashCost, "password hashing cost: interactive (default) or min");
+    lcmd->add_option("--hash-cost", load->hashCost,
+                     "password hashing cost of the pair started here: interactive (default) or min");
     lcmd->callback([&options, &exitCode, load] {
         load->server = kvServerConfig(options);
         if (!applyHashCost(load->hashCost, load->server)) {
