@@ -55,8 +55,36 @@ bool Database::open(const std::string& path, std::string* error) {
     return true;
 }
 
+Statement Database::prepare(std::string_view sql) {
+    auto it = idle_.find(std::string(sql));
+    if (it != idle_.end()) {
+        sqlite3_stmt* stmt = it->second;
+        idle_.erase(it);
+        return Statement(*this, db_, stmt);
+    }
+    sqlite3_stmt* stmt = nullptr;
+    if (!db_ || sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                   &stmt, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "kv server: SQL not prepared: %s\n", db_ ? sqlite3_errmsg(db_) : "no database");
+        sqlite3_finalize(stmt);
+        stmt = nullptr;
+    }
+    return Statement(*this, db_, stmt);
+}
+
+void Database::giveBack(sqlite3_stmt* stmt) {
+    // SQL put together at run time could fill the cache without end; such statements are few.
+    if (idle_.size() >= 512 || !db_) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    idle_.emplace(sqlite3_sql(stmt), stmt);
+}
+
 void Database::close() {
     if (!db_) return;
+    for (auto& [sql, stmt] : idle_) sqlite3_finalize(stmt);
+    idle_.clear();
     sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     sqlite3_close(db_);
     db_ = nullptr;

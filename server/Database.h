@@ -4,7 +4,9 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
+#include "server/FairMutex.h"
 #include "server/Statement.h"
 
 struct sqlite3;
@@ -25,16 +27,22 @@ public:
     void close();
     bool isOpen() const { return db_ != nullptr; }
 
-    std::unique_lock<std::mutex> lock() { return std::unique_lock<std::mutex>(mutex_); }
-    Statement prepare(std::string_view sql) { return Statement(db_, sql); }
+    std::unique_lock<FairMutex> lock() { return std::unique_lock<FairMutex>(mutex_); }
+    // Statements are compiled once and kept: the servers run the same few hundred again and again.
+    Statement prepare(std::string_view sql);
     // Statements without parameters (schema, transactions).
     bool exec(const char* sql);
     std::int64_t lastInsertId() const;
     int changes() const;
 
 private:
+    friend class Statement;
+    void giveBack(sqlite3_stmt* stmt);
+
     sqlite3* db_ = nullptr;
-    std::mutex mutex_;
+    // Compiled statements not in use, by their SQL text.
+    std::unordered_multimap<std::string, sqlite3_stmt*> idle_;
+    FairMutex mutex_;
 };
 
 }  // namespace server

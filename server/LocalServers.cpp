@@ -1,5 +1,7 @@
 #include "server/LocalServers.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
 
 #include "server/AccountService.h"
@@ -22,6 +24,17 @@ const char* const kPlistType = "application/xml; charset=utf-8";
 
 void writeRefusal(httplib::Response& res, const std::string& message) {
     res.set_content(PlistWriter::write(Answers::error(message)), kPlistType);
+}
+
+// Every connection is a file descriptor: let the process open as many as both listeners may hold,
+// as far as the system allows, rather than fail accepting players below the connection limit.
+void allowConnections(int perListener) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    rlim_t wanted = static_cast<rlim_t>(2 * perListener + 256);
+    if (limit.rlim_cur >= wanted) return;
+    limit.rlim_cur = std::min(wanted, limit.rlim_max);
+    setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 }  // namespace
@@ -99,6 +112,7 @@ bool LocalServers::start(std::string* error) {
         });
 
     const ServerConfig& c = context_->config;
+    allowConnections(c.maxConnections);
     accountPort_ = accountHttp_->bindTo(c.host, c.accountPort, error);
     gamePort_ = accountPort_ > 0 ? gameHttp_->bindTo(c.host, c.gamePort, error) : -1;
     if (accountPort_ <= 0 || gamePort_ <= 0) {

@@ -4,18 +4,19 @@
 
 #include <cstdio>
 
+#include "server/Database.h"
+
 namespace server {
 
-Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
-    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "kv server: SQL not prepared: %s\n", sqlite3_errmsg(db));
-        stmt_ = nullptr;
-        failed_ = true;
-    }
+Statement::Statement(Database& owner, sqlite3* db, sqlite3_stmt* stmt) : owner_(owner), db_(db), stmt_(stmt) {
+    failed_ = stmt_ == nullptr;
 }
 
 Statement::~Statement() {
-    sqlite3_finalize(stmt_);
+    if (!stmt_) return;
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    owner_.giveBack(stmt_);
 }
 
 Statement& Statement::bind(int index, std::int64_t value) {

@@ -9,9 +9,13 @@ struct sqlite3_stmt;
 
 namespace server {
 
+class Database;
+
 class Statement {
 public:
-    Statement(sqlite3* db, std::string_view sql);
+    // A statement of the database's cache (or a failed one when stmt is null); given back to the
+    // cache, reset, when it ends.
+    Statement(Database& owner, sqlite3* db, sqlite3_stmt* stmt);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -41,6 +45,7 @@ public:
     bool isNull(int column) const;
 
 private:
+    Database& owner_;
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
     bool failed_ = false;

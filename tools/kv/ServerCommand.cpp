@@ -19,6 +19,7 @@ struct ServerArgs {
     std::string host = "127.0.0.1";
     std::string starterArmy, starterCollection, shop, giftCodes;
     std::string hashCost = "interactive";
+    int perAddress = 0;
 };
 
 bool applyHashCost(const std::string& cost, server::ServerConfig& c) {
@@ -41,6 +42,7 @@ int runServer(const KvOptions& options, const ServerArgs& a) {
     c.starterCollectionPath = a.starterCollection;
     c.shopPath = a.shop;
     c.giftCodesPath = a.giftCodes;
+    if (a.perAddress > 0) c.maxConnectionsPerAddress = a.perAddress;
     if (const char* secret = std::getenv("KV_PAYMENT_SECRET")) c.paymentSecret = secret;
     if (!applyHashCost(a.hashCost, c)) {
         std::cerr << "kv server: --hash-cost is interactive or min\n";
@@ -94,6 +96,9 @@ void addServerCommand(CLI::App& app, const KvOptions& options, int& exitCode) {
     cmd->add_option("--shop", args->shop, "shop offers")->check(CLI::ExistingFile);
     cmd->add_option("--gift-codes", args->giftCodes, "gift codes")->check(CLI::ExistingFile);
     cmd->add_option("--hash-cost", args->hashCost, "password hashing cost: interactive (default) or min");
+    cmd->add_option("--max-connections-per-address", args->perAddress,
+                    "connections one address may hold on each server at once (default 16)")
+        ->check(CLI::Range(1, 100000));
     cmd->callback([&options, &exitCode, args] { exitCode = runServer(options, *args); });
 
     auto load = std::make_shared<ServerLoadSettings>();
@@ -104,7 +109,8 @@ void addServerCommand(CLI::App& app, const KvOptions& options, int& exitCode) {
     lcmd->add_option("--idle", load->idleClients, "clients that connect and say nothing")
         ->check(CLI::Range(0, 2000));
     lcmd->add_option("--target", load->targets,
-                     "a running account server as HOST:PORT (its game server on the next port); repeat for "
+                     "a running account server as HOST:PORT (its game server on the next port) or "
+                     "HOST:PORT:GAMEPORT; repeat for "
                      "several processes. Default: a server pair started here with kv server's settings");
     lcmd->add_option("--seconds", load->seconds, "length of the run")->check(CLI::Range(1, 3600));
     lcmd->add_option("--db", load->databasePath, "database file (default: a new one in a temporary folder)");

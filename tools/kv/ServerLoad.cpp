@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iomanip>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <thread>
 #include <vector>
@@ -115,7 +116,11 @@ void honestLoop(int index, const std::vector<Target>& targets, Clock::time_point
         LoadClient& c = *clients[static_cast<std::size_t>(index + round) % clients.size()];
         engine::PlistValue who =
             c.post(true, "accountLogin.php", "account=" + account + "&pass_word=" + password);
-        if (!who.contains("user_id")) continue;
+        if (!who.contains("user_id")) {
+            // A server that does not answer is not hammered: the player tries again a little later.
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            continue;
+        }
         const std::string id = who.textOf("user_id");
         engine::PlistValue values =
             c.post(false, "login.php", "user_id=" + id + "&user_password=" + password);
@@ -198,19 +203,34 @@ double loadAverage() {
     return one;
 }
 
+// HOST:PORT (the game server on the next port) or HOST:PORT:GAMEPORT.
 bool parseTargets(const std::vector<std::string>& texts, std::vector<Target>& out, std::string* error) {
     for (const std::string& text : texts) {
-        std::size_t colon = text.rfind(':');
         Target t;
-        t.host = colon == std::string::npos ? std::string() : text.substr(0, colon);
-        t.accountPort = colon == std::string::npos ? 0 : std::atoi(text.c_str() + colon + 1);
-        t.gamePort = t.accountPort + 1;
+        std::size_t first = text.find(':');
+        std::size_t second = first == std::string::npos ? first : text.find(':', first + 1);
+        t.host = text.substr(0, first);
+        auto port = [&](std::size_t from, std::size_t to) {
+            std::optional<int> p;
+            if (from == std::string::npos) return p;
+            std::string digits = text.substr(from + 1, to == std::string::npos ? to : to - from - 1);
+            if (!digits.empty() && digits.size() <= 5 &&
+                digits.find_first_not_of("0123456789") == std::string::npos)
+                p = std::atoi(digits.c_str());
+            return p;
+        };
+        std::optional<int> account = port(first, second);
+        std::optional<int> game = second == std::string::npos
+                                      ? (account ? std::optional<int>(*account + 1) : account)
+                                      : port(second, std::string::npos);
         in_addr ignored{};
-        if (t.accountPort <= 0 || t.accountPort > 65534 ||
+        if (!account || !game || *account <= 0 || *game <= 0 || *account > 65535 || *game > 65535 ||
             inet_pton(AF_INET, t.host.c_str(), &ignored) != 1) {
             if (error) *error = "a target is an IPv4 address and the account server's port: " + text;
             return false;
         }
+        t.accountPort = *account;
+        t.gamePort = *game;
         out.push_back(t);
     }
     return true;
