@@ -102,17 +102,20 @@ engine::PlistValue AccountService::accountLogin(const ScriptRequest& r) {
     }
 
     std::optional<Account> found;
+    std::optional<LoginLimiter::Attempt> attempt;
     {
         auto lock = ctx_.db.lock();
         found = findAccount(ctx_.db, kTyped, *account);
-        if (found && !LoginLimiter::begin(ctx_, found->userId, r.address, r.now))
-            return Answers::error(LoginLimiter::kRefusal);
+        if (found) {
+            attempt.emplace(ctx_.logins.begin(ctx_.db, found->userId, r.address, r.now));
+            if (!attempt->allowed()) return Answers::error(LoginLimiter::kRefusal);
+        }
     }
     if (found) {
-        if (!ctx_.secrets.verifyPassword(found->pwHash, *password)) return Answers::error(kWrongPassword);
+        if (ctx_.secrets.verifyPassword(found->pwHash, *password)) return userAnswer(found->userId);
         auto lock = ctx_.db.lock();
-        LoginLimiter::succeeded(ctx_, found->userId, r.address);
-        return userAnswer(found->userId);
+        attempt->failed(ctx_.db, r.now);
+        return Answers::error(kWrongPassword);
     }
     // Registration: the window sends the same script, and a new name creates the account.
     std::string hash = ctx_.secrets.hashPassword(*password);

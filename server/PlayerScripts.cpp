@@ -87,14 +87,18 @@ engine::PlistValue PlayerScripts::login(const ScriptRequest& r) {
 
     int kind = -1;
     std::string hash;
+    std::optional<LoginLimiter::Attempt> attempt;
     {
         auto lock = ctx_.db.lock();
         Statement q = ctx_.db.prepare("SELECT kind, pw_hash FROM accounts WHERE user_id = ?1");
         q.bind(1, *userId);
         bool known = q.step();
-        if (!LoginLimiter::begin(ctx_, known ? *userId : -1, r.address, r.now))
-            return Answers::error(LoginLimiter::kRefusal);
-        if (!known) return Answers::error(refused);
+        attempt.emplace(ctx_.logins.begin(ctx_.db, known ? *userId : -1, r.address, r.now));
+        if (!attempt->allowed()) return Answers::error(LoginLimiter::kRefusal);
+        if (!known) {
+            attempt->failed(ctx_.db, r.now);
+            return Answers::error(refused);
+        }
         kind = static_cast<int>(q.integer(0));
         hash = q.isNull(1) ? std::string() : q.text(1);
     }
@@ -111,10 +115,11 @@ engine::PlistValue PlayerScripts::login(const ScriptRequest& r) {
     } else {
         verified = ctx_.secrets.verifyPassword(hash, *password);
     }
-    if (!verified) return Answers::error(refused);
-
     auto lock = ctx_.db.lock();
-    LoginLimiter::succeeded(ctx_, *userId, r.address);
+    if (!verified) {
+        attempt->failed(ctx_.db, r.now);
+        return Answers::error(refused);
+    }
     Transaction t(ctx_.db);
     if (!t.active()) return Answers::error(Answers::kStorage);
     if (!PlayerStore::exists(ctx_.db, *userId) && !PlayerStore::create(ctx_, *userId, r.now))

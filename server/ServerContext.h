@@ -8,6 +8,7 @@
 #include "server/Database.h"
 #include "server/EquipmentCatalog.h"
 #include "server/GiftCodes.h"
+#include "server/LoginLimiter.h"
 #include "server/Secrets.h"
 #include "server/ServerConfig.h"
 #include "server/ShopCatalog.h"
@@ -33,6 +34,7 @@ public:
     StarterKit starter;
     ShopCatalog shop;
     GiftCodes giftCodes;
+    LoginLimiter logins{config};
 };
 
 }  // namespace server

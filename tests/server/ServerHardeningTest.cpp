@@ -250,6 +250,28 @@ TEST_F(HardenedServerTest, FailedLoginsAreLimitedPerAccountAndPerAddress) {
     EXPECT_TRUE(post(true, "accountLogin.php", "account=ana&pass_word=right").contains("user_id"));
 }
 
+TEST_F(HardenedServerTest, GuessesSentAllAtOnceAreCheckedNoMoreThanTheLimitAllows) {
+    restartWith([](server::ServerConfig& c) { c.maxFailedLoginsPerAccount = 3; });
+    login("gil", "right");
+    std::atomic<int> checked{0}, limited{0};
+    std::vector<std::thread> guesses;
+    for (int i = 0; i < 24; ++i)
+        guesses.emplace_back([&, i] {
+            // Each from its own address: only the account's limit stands in the way.
+            RawPeer peer("127.0.9." + std::to_string(i + 1), servers_->accountPort());
+            peer.send(
+                formPost(kAccount + "accountLogin.php", "account=gil&pass_word=guess" + std::to_string(i)));
+            std::string answer = peer.answer();
+            if (answer.find("Too many failed logins") != std::string::npos)
+                ++limited;
+            else if (answer.find("error_msg") != std::string::npos)
+                ++checked;
+        });
+    for (std::thread& t : guesses) t.join();
+    EXPECT_LE(checked.load(), 3);
+    EXPECT_EQ(checked + limited, 24);
+}
+
 TEST_F(HardenedServerTest, NamesThatPassForTheGamesOwnAreRefused) {
     Session s = login("cid");
     struct Case {
