@@ -47,11 +47,18 @@ TEST_F(HardenedServerTest, IdleAndSlowClientsLeaveThePlayersServed) {
         slow.push_back(std::make_unique<RawPeer>("127.0.2." + std::to_string(i + 1), servers_->gamePort()));
         ASSERT_TRUE(slow.back()->connected());
     }
+    // Half of them drip their headers, the other half send the headers at once and drip the body.
+    const std::string request =
+        formPost(kGame + "getItemFavorites.php", "user_id=1&cur_token=" + std::string(64, 'a'));
+    const std::size_t bodyAt = request.find("\r\n\r\n") + 4;
+    for (std::size_t i = 1; i < slow.size(); i += 2) slow[i]->send(request.substr(0, bodyAt));
     std::atomic<bool> dripping{true};
     std::thread drip([&] {
-        const std::string request = formPost(kGame + "getItemFavorites.php", "user_id=1&cur_token=x");
         for (std::size_t at = 0; dripping && at < request.size(); ++at) {
-            for (auto& p : slow) p->send(request.substr(at, 1));
+            for (std::size_t i = 0; i < slow.size(); ++i) {
+                std::size_t pos = (i % 2 ? bodyAt : 0) + at;
+                if (pos < request.size()) slow[i]->send(request.substr(pos, 1));
+            }
             std::this_thread::sleep_for(100ms);
         }
     });
@@ -69,7 +76,7 @@ TEST_F(HardenedServerTest, IdleAndSlowClientsLeaveThePlayersServed) {
         EXPECT_TRUE(engine::PlistReader::parse(res->body).contains("1"));
     }
     // The dripping clients are cut off once their request's time is up, unanswered.
-    for (int i = 0; i < 80; i += 20) EXPECT_TRUE(slow[i]->closedWithin(10s)) << i;
+    for (int i = 0; i < 80; i += 15) EXPECT_TRUE(slow[i]->closedWithin(10s)) << i;
     dripping = false;
     drip.join();
     // And the silent ones after the keep-alive time.
