@@ -32,6 +32,16 @@ Database::~Database() {
 
 bool Database::open(const std::string& path, std::string* error) {
     close();
+    if (PostgresConnection::isAddress(path)) {
+        pg_ = std::make_unique<PostgresConnection>();
+        std::string why;
+        if (!pg_->open(path, error) || !Schema::apply(*this, &why)) {
+            if (error && !why.empty()) *error = "database: " + why;
+            pg_.reset();
+            return false;
+        }
+        return true;
+    }
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         if (error)
@@ -56,6 +66,7 @@ bool Database::open(const std::string& path, std::string* error) {
 }
 
 Statement Database::prepare(std::string_view sql) {
+    if (pg_) return Statement(*this, *pg_, PostgresConnection::translate(sql));
     auto it = idle_.find(std::string(sql));
     if (it != idle_.end()) {
         sqlite3_stmt* stmt = it->second;
@@ -82,6 +93,7 @@ void Database::giveBack(sqlite3_stmt* stmt) {
 }
 
 void Database::close() {
+    pg_.reset();
     if (!db_) return;
     for (auto& [sql, stmt] : idle_) sqlite3_finalize(stmt);
     idle_.clear();
@@ -91,6 +103,7 @@ void Database::close() {
 }
 
 bool Database::exec(const char* sql) {
+    if (pg_) return pg_->script(PostgresConnection::translateSchema(sql));
     char* message = nullptr;
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
         std::fprintf(stderr, "kv server: SQL failed: %s\n", message ? message : "?");
@@ -101,11 +114,37 @@ bool Database::exec(const char* sql) {
 }
 
 std::int64_t Database::lastInsertId() const {
+    if (pg_) return pg_->lastInsertId();
     return sqlite3_last_insert_rowid(db_);
 }
 
 int Database::changes() const {
+    if (pg_) return pg_->changes();
     return sqlite3_changes(db_);
+}
+
+}  // namespace server
+
+namespace server {
+
+int Database::schemaVersion() {
+    if (!pg_) {
+        Statement q = prepare("PRAGMA user_version");
+        return q.step() ? static_cast<int>(q.integer(0)) : -1;
+    }
+    // Any number will do, as long as every server takes the same one.
+    Statement lock = prepare("SELECT pg_advisory_xact_lock(7201863)");
+    if (!lock.step() || !exec("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)"))
+        return -1;
+    Statement q = prepare("SELECT MAX(version) FROM schema_version");
+    if (!q.step()) return -1;
+    return q.isNull(0) ? 0 : static_cast<int>(q.integer(0));
+}
+
+bool Database::setSchemaVersion(int version) {
+    if (!pg_) return exec(("PRAGMA user_version=" + std::to_string(version)).c_str());
+    return prepare("DELETE FROM schema_version").run() &&
+           prepare("INSERT INTO schema_version(version) VALUES(?1)").bind(1, version).run();
 }
 
 }  // namespace server

@@ -148,11 +148,7 @@ bool Schema::apply(Database& db, std::string* error) {
         if (error) *error = "cannot write the schema";
         return false;
     }
-    int version = -1;
-    {
-        Statement q = db.prepare("PRAGMA user_version");
-        if (q.step()) version = static_cast<int>(q.integer(0));
-    }
+    int version = db.schemaVersion();
     if (version < 0) {
         if (error) *error = "not a database";
         return false;
@@ -166,8 +162,7 @@ bool Schema::apply(Database& db, std::string* error) {
         if (error) *error = "cannot create the tables";
         return false;
     }
-    std::string setVersion = "PRAGMA user_version=" + std::to_string(kVersion);
-    if (!db.exec(setVersion.c_str()) || !t.commit()) {
+    if (!db.setSchemaVersion(kVersion) || !t.commit()) {
         if (error) *error = "cannot record the schema version";
         return false;
     }

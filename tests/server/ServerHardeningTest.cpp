@@ -317,7 +317,9 @@ TEST_F(HardenedServerTest, StorageFaultsAreToldAsSuch) {
     Session s = login("eli");
     {
         auto lock = servers_->context().db.lock();
-        ASSERT_TRUE(servers_->context().db.exec("PRAGMA query_only=1"));
+        server::Database& db = servers_->context().db;
+        ASSERT_TRUE(
+            db.exec(db.onPostgres() ? "SET default_transaction_read_only = on" : "PRAGMA query_only=1"));
     }
     const std::string storage = "could not save";
     EXPECT_NE(
@@ -333,7 +335,9 @@ TEST(DatabaseStartTest, TwoServersOpeningANewFileTogetherBothGetTheSchema) {
     std::string pattern = (std::filesystem::temp_directory_path() / "kv_schema_XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     for (int round = 0; round < 10; ++round) {
-        const std::string path = pattern + "/new" + std::to_string(round) + ".db";
+        TestDatabase postgres;  // a new PostgreSQL database when the suite runs on one
+        const std::string path = postgres.address().empty() ? pattern + "/new" + std::to_string(round) + ".db"
+                                                            : postgres.address();
         std::atomic<int> ready{0};
         bool opened[2] = {false, false};
         std::string errors[2];

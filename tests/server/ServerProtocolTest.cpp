@@ -222,8 +222,8 @@ TEST_F(MalformedRequestTest, ANewerDatabaseIsRefusedRatherThanMisread) {
     {
         server::Database db;
         std::string error;
-        ASSERT_TRUE(db.open(dir_ + "/state.db", &error)) << error;
-        ASSERT_TRUE(db.exec("PRAGMA user_version=99"));
+        ASSERT_TRUE(db.open(databasePath(), &error)) << error;
+        ASSERT_TRUE(db.setSchemaVersion(99));
     }
     servers_ = std::make_unique<server::LocalServers>(config());
     std::string error;

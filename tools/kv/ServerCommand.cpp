@@ -10,6 +10,7 @@
 #include "ServerLoad.h"
 #include "engine/FileUtils.h"
 #include "server/LocalServers.h"
+#include "server/PostgresConnection.h"
 
 namespace {
 
@@ -63,8 +64,11 @@ int runServer(const KvOptions& options, const ServerArgs& a) {
         return 1;
     }
     std::cout << "account server " << servers.accountBaseUrl() << "\n"
-              << "game server    " << servers.gameBaseUrl() << "\n"
-              << "database       " << a.db << "\n"
+              << "game server    " << servers.gameBaseUrl()
+              << "\n"
+              // A PostgreSQL address may carry a password; it is not shown.
+              << "database       " << (server::PostgresConnection::isAddress(a.db) ? "PostgreSQL" : a.db)
+              << "\n"
               << std::flush;
     int received = 0;
     sigwait(&signals, &received);
@@ -87,7 +91,9 @@ void addServerCommand(CLI::App& app, const KvOptions& options, int& exitCode) {
     CLI::App* cmd = app.add_subcommand("server", "run the local account and game servers until interrupted");
     cmd->add_option("--port", args->port, "account server port; the game server takes the next (0: any free)")
         ->check(CLI::Range(0, 65534));
-    cmd->add_option("--db", args->db, "SQLite database file (created when missing)");
+    cmd->add_option("--db", args->db,
+                    "SQLite database file (created when missing), or a PostgreSQL database as "
+                    "postgresql://...");
     cmd->add_option("--host", args->host, "address to listen on");
     cmd->add_option("--starter-army", args->starterArmy, "tagged army text a new player receives")
         ->check(CLI::ExistingFile);
