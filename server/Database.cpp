@@ -132,7 +132,10 @@ int Database::schemaVersion() {
         Statement q = prepare("PRAGMA user_version");
         return q.step() ? static_cast<int>(q.integer(0)) : -1;
     }
-    // Any number will do, as long as every server takes the same one.
+    // The schema transaction waits for any other server changing the schema, then reads what that
+    // one wrote: it must see past the moment it began. Any lock number will do, as long as every
+    // server takes the same one.
+    if (!exec("SET TRANSACTION ISOLATION LEVEL READ COMMITTED")) return -1;
     Statement lock = prepare("SELECT pg_advisory_xact_lock(7201863)");
     if (!lock.step() || !exec("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)"))
         return -1;

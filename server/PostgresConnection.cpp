@@ -10,6 +10,8 @@ namespace server {
 
 namespace {
 
+const char* const kBegin = "BEGIN ISOLATION LEVEL REPEATABLE READ";
+
 void clear(pg_result* r) {
     PQclear(r);
 }
@@ -57,7 +59,7 @@ PostgresConnection::Result PostgresConnection::run(const std::string& sql, const
     Result r(PQexecParams(conn_, sql.c_str(), static_cast<int>(params.size()), types.data(), values.data(),
                           lengths.data(), formats.data(), 0),
              clear);
-    if (sql == "BEGIN")
+    if (sql == kBegin)
         inTransaction_ = r && PQresultStatus(r.get()) == PGRES_COMMAND_OK;
     else if (sql == "COMMIT" || sql == "ROLLBACK")
         inTransaction_ = false;
@@ -83,7 +85,9 @@ const char* PostgresConnection::lastError() const {
 }
 
 std::string PostgresConnection::translate(std::string_view sql) {
-    if (sql == "BEGIN IMMEDIATE") return "BEGIN";
+    // A write transaction that another server changed the same rows under is refused at its
+    // write, instead of overwriting what that one wrote.
+    if (sql == "BEGIN IMMEDIATE") return kBegin;
     std::string out;
     out.reserve(sql.size());
     char quote = 0;

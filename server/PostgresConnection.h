@@ -1,7 +1,7 @@
 #pragma once
 // The servers' storage on a PostgreSQL database (a postgresql:// address), reached through libpq.
 // It speaks the SQL the scripts write for SQLite: "?N" parameters become "$N", a write transaction
-// begins with BEGIN, and the schema's SQLite column types are read as PostgreSQL's. The caller
+// is a repeatable-read one, and the schema's SQLite column types are read as PostgreSQL's. The caller
 // holds the database lock, as for SQLite.
 #include <cstdint>
 #include <memory>
@@ -39,7 +39,7 @@ public:
     void setChanges(int n) { changes_ = n; }
     const char* lastError() const;
 
-    // "?N" parameters as "$N", outside quoted texts; BEGIN IMMEDIATE as BEGIN.
+    // "?N" parameters as "$N", outside quoted texts; BEGIN IMMEDIATE as a repeatable-read BEGIN.
     static std::string translate(std::string_view sql);
     // The schema's SQLite column types as PostgreSQL's.
     static std::string translateSchema(std::string_view sql);

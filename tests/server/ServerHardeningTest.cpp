@@ -331,6 +331,45 @@ TEST_F(HardenedServerTest, StorageFaultsAreToldAsSuch) {
               std::string::npos);
 }
 
+TEST_F(HardenedServerTest, ServersOnOneDatabaseShareTokensGrantsAndLimits) {
+    restartWith([](server::ServerConfig& c) { c.maxFailedLoginsPerAccount = 3; });
+    std::vector<std::unique_ptr<server::LocalServers>> others;
+    for (int i = 0; i < 2; ++i) {
+        others.push_back(std::make_unique<server::LocalServers>(config()));
+        std::string error;
+        ASSERT_TRUE(others.back()->start(&error)) << error;
+    }
+    auto on = [&](int server, bool account, const std::string& script, const std::string& body) {
+        server::LocalServers& s = server == 0 ? *servers_ : *others[static_cast<std::size_t>(server - 1)];
+        RawPeer peer("127.0.10.1", account ? s.accountPort() : s.gamePort());
+        peer.send(formPost((account ? kAccount : kGame) + script, body));
+        std::string answer = peer.answer();
+        return engine::PlistReader::parse(
+            answer.substr(std::min(answer.size(), answer.find("\r\n\r\n") + 4)));
+    };
+    // The device login on one, the game login on the next, the token on the third.
+    engine::PlistValue device = on(0, true, "accountLogin.php", "account=dev-31&pass_word=");
+    const std::string id = device.textOf("user_id");
+    const std::string gameLogin = "user_id=" + id + "&user_password=" + device.textOf("pass_word");
+    engine::PlistValue values = on(1, false, "login.php", gameLogin);
+    ASSERT_TRUE(values.contains("cur_token")) << values.textOf("error_msg");
+    const std::string auth = "user_id=" + id + "&cur_token=" + values.textOf("cur_token");
+    EXPECT_TRUE(on(2, false, "getItemFavorites.php", auth).contains("itemFavorites"));
+    EXPECT_TRUE(on(2, false, "login.php", gameLogin).contains("error_msg"));  // the grant was used up there
+    ASSERT_TRUE(on(0, false, "changeSquadSpeed.php", auth + "&army_id=1&squad_id=2&speed=2").isDict());
+    EXPECT_EQ(squadSpeed(on(1, false, "getArmyInfo.php", auth + "&army_id=1").textOf("1"), 2), 2);
+
+    // Failed logins spread over the three count together.
+    login("hal", "right");
+    for (int i = 0; i < 3; ++i) on(i, true, "accountLogin.php", "account=hal&pass_word=guess");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NE(on(i, true, "accountLogin.php", "account=hal&pass_word=right")
+                      .textOf("error_msg")
+                      .find("Too many"),
+                  std::string::npos)
+            << i;
+}
+
 TEST(DatabaseStartTest, TwoServersOpeningANewFileTogetherBothGetTheSchema) {
     std::string pattern = (std::filesystem::temp_directory_path() / "kv_schema_XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
