@@ -16,10 +16,14 @@ struct Account {
     std::string pwHash;
 };
 
-std::optional<Account> findAccount(Database& db, int kind, const std::string& account) {
+// The account, or nothing when there is none; *failed when it could not be read.
+std::optional<Account> findAccount(Database& db, int kind, const std::string& account,
+                                   bool* failed = nullptr) {
     Statement q = db.prepare("SELECT user_id, pw_hash FROM accounts WHERE kind = ?1 AND account = ?2");
     q.bind(1, kind).bind(2, account);
-    if (!q.step()) return std::nullopt;
+    bool found = q.step();
+    if (failed) *failed = q.failed();
+    if (!found) return std::nullopt;
     return Account{static_cast<int>(q.integer(0)), q.isNull(1) ? std::string() : q.text(1)};
 }
 
@@ -91,7 +95,9 @@ engine::PlistValue AccountService::accountLogin(const ScriptRequest& r) {
         auto lock = ctx_.db.lock();
         Transaction t(ctx_.db);
         if (!t.active()) return Answers::error(Answers::kStorage);
-        std::optional<Account> found = findAccount(ctx_.db, kDevice, *account);
+        bool failed = false;
+        std::optional<Account> found = findAccount(ctx_.db, kDevice, *account, &failed);
+        if (failed) return Answers::error(Answers::kStorage);
         int id = found ? found->userId : createAccount(ctx_.db, kDevice, *account, "", r.now);
         if (id <= 0) return Answers::error(Answers::kStorage);
         std::optional<std::string> proof = grantDevice(ctx_.db, id, r.now + ctx_.config.deviceGrantSeconds);
@@ -105,7 +111,10 @@ engine::PlistValue AccountService::accountLogin(const ScriptRequest& r) {
     std::optional<LoginLimiter::Attempt> attempt;
     {
         auto lock = ctx_.db.lock();
-        found = findAccount(ctx_.db, kTyped, *account);
+        bool failed = false;
+        found = findAccount(ctx_.db, kTyped, *account, &failed);
+        // Not knowing whether the name exists is no reason to register it.
+        if (failed) return Answers::error(Answers::kStorage);
         if (found) {
             attempt.emplace(ctx_.logins.begin(ctx_.db, found->userId, r.address, r.now));
             if (!attempt->allowed()) return Answers::error(LoginLimiter::kRefusal);

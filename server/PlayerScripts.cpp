@@ -93,6 +93,7 @@ engine::PlistValue PlayerScripts::login(const ScriptRequest& r) {
         Statement q = ctx_.db.prepare("SELECT kind, pw_hash FROM accounts WHERE user_id = ?1");
         q.bind(1, *userId);
         bool known = q.step();
+        if (q.failed()) return Answers::error(Answers::kStorage);
         attempt.emplace(ctx_.logins.begin(ctx_.db, known ? *userId : -1, r.address, r.now));
         if (!attempt->allowed()) return Answers::error(LoginLimiter::kRefusal);
         if (!known) {

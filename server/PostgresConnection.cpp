@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
+#include <string_view>
 
 namespace server {
 
@@ -59,6 +60,11 @@ PostgresConnection::Result PostgresConnection::run(const std::string& sql, const
     Result r(PQexecParams(conn_, sql.c_str(), static_cast<int>(params.size()), types.data(), values.data(),
                           lengths.data(), formats.data(), 0),
              clear);
+    // An answer is only good when the connection still stands after it: libpq hands over a
+    // statement's success even when the server went away before committing it.
+    if (PQstatus(conn_) != CONNECTION_OK) r.reset();
+    // A transaction in which a statement failed ends in a rollback, though its COMMIT succeeds.
+    if (r && sql == "COMMIT" && std::string_view(PQcmdStatus(r.get())) != "COMMIT") r.reset();
     if (sql == kBegin)
         inTransaction_ = r && PQresultStatus(r.get()) == PGRES_COMMAND_OK;
     else if (sql == "COMMIT" || sql == "ROLLBACK")

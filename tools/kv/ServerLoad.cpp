@@ -131,15 +131,18 @@ void honestLoop(int index, const std::vector<Target>& targets, Clock::time_point
         c.post(false, "getItemFavorites.php", auth);
         c.post(false, "getArmyInfo.php", auth + "&army_id=1");
         int speed = round % 3;
-        if (!c.post(false, "changeSquadSpeed.php",
-                    auth + "&army_id=1&squad_id=0&speed=" + std::to_string(speed))
-                 .isDict())
+        long long failedBefore = result.failed;
+        c.post(false, "changeSquadSpeed.php", auth + "&army_id=1&squad_id=0&speed=" + std::to_string(speed));
+        if (result.failed != failedBefore) {
+            // Not acknowledged: whether it was stored is not known, so the end check waits for the
+            // next acknowledged write.
+            result.lastSpeed = -1;
             continue;
-        engine::PlistValue after = c.post(false, "getArmyInfo.php", auth + "&army_id=1");
-        if (!after.contains("1")) continue;
-        // Only this client writes this player's army, so the read must show its write.
+        }
         result.lastSpeed = speed;
-        if (firstSquadSpeed(after.textOf("1")) != speed) ++result.lost;
+        engine::PlistValue after = c.post(false, "getArmyInfo.php", auth + "&army_id=1");
+        // Only this client writes this player's army, so the read must show its write.
+        if (after.contains("1") && firstSquadSpeed(after.textOf("1")) != speed) ++result.lost;
     }
 }
 
@@ -263,20 +266,29 @@ void runClients(const ServerLoadSettings& s, const std::vector<Target>& targets,
         all.insert(all.end(), r.latenciesMs.begin(), r.latenciesMs.end());
         report.failed += r.failed;
         report.lostWrites += r.lost;
+        report.lostAtOnce += r.lost;
         if (report.firstFailure.empty()) report.firstFailure = r.firstFailure;
     }
-    // The last write of every client must still be there once all have finished, seen from any
-    // process.
+    // The last write of every client must still be there once all have finished, seen from another
+    // process than the one that took it (the next one that answers, should one have gone down).
     for (int i = 0; i < s.clients; ++i) {
         ClientResult& r = results[static_cast<std::size_t>(i)];
         if (r.lastSpeed < 0) continue;
-        ClientResult check;
-        const Target& t = targets[static_cast<std::size_t>(i + 1) % targets.size()];
-        LoadClient verify(t, clientAddress(t, 10, i), check);
-        engine::PlistValue a =
-            verify.post(false, "getArmyInfo.php",
-                        "user_id=" + std::to_string(r.userId) + "&cur_token=" + r.token + "&army_id=1");
-        if (firstSquadSpeed(a.textOf("1")) != r.lastSpeed) ++report.lostWrites;
+        int seen = -1;
+        for (std::size_t k = 1; k <= targets.size() && seen < 0; ++k) {
+            ClientResult check;
+            const Target& t = targets[(static_cast<std::size_t>(i) + k) % targets.size()];
+            LoadClient verify(t, clientAddress(t, 10, i), check);
+            // A fresh login: the last one may have replaced the token without its answer arriving.
+            const std::string password = "pw-" + std::to_string(i);
+            engine::PlistValue values = verify.post(
+                false, "login.php", "user_id=" + std::to_string(r.userId) + "&user_password=" + password);
+            engine::PlistValue a = verify.post(false, "getArmyInfo.php",
+                                               "user_id=" + std::to_string(r.userId) +
+                                                   "&cur_token=" + values.textOf("cur_token") + "&army_id=1");
+            if (a.contains("1")) seen = firstSquadSpeed(a.textOf("1"));
+        }
+        if (seen != r.lastSpeed) ++report.lostWrites;
     }
     report.requests = static_cast<long long>(all.size());
     std::sort(all.begin(), all.end());
@@ -350,7 +362,7 @@ int ServerLoad::run(const ServerLoadSettings& s, std::ostream& out, std::ostream
         << "latency p99 (ms)   " << r.p99Ms << "\n"
         << "latency max (ms)   " << r.maxMs << "\n"
         << "failed requests    " << r.failed << "\n"
-        << "lost writes        " << r.lostWrites << "\n"
+        << "lost writes        " << r.lostWrites << " (" << r.lostAtOnce << " missing from the read right after)\n"
         << "load average       " << r.loadBefore << " before, " << r.loadAfter << " after\n";
     if (!r.firstFailure.empty()) out << "first failure      " << r.firstFailure << "\n";
     return r.failed == 0 && r.lostWrites == 0 ? 0 : 1;

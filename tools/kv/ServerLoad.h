@@ -28,6 +28,7 @@ struct ServerLoadReport {
     long long requests = 0;
     long long failed = 0;
     long long lostWrites = 0;
+    long long lostAtOnce = 0;  // of them, missing from the read right after the write
     // Connections of slow and idle clients that the servers closed (they reconnect at once).
     long long slowCut = 0, idleCut = 0;
     double seconds = 0;
