@@ -42,6 +42,8 @@ Statement& Statement::bind(int index, std::int64_t value) {
 }
 
 Statement& Statement::bind(int index, std::string_view text) {
+    // PostgreSQL's texts end at a zero byte: such a text would be stored or matched cut short.
+    if (pg_ && text.find('\0') != std::string_view::npos) failed_ = true;
     if (pg_) param(index, {false, false, 0, std::string(text)});
     if (stmt_ && sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()),
                                    SQLITE_TRANSIENT) != SQLITE_OK)
