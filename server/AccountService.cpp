@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "server/Answers.h"
+#include "server/LoginLimiter.h"
 #include "server/Secrets.h"
+#include "server/Transaction.h"
 
 namespace server {
 
@@ -14,16 +16,20 @@ struct Account {
     std::string pwHash;
 };
 
-std::optional<Account> findAccount(Database& db, int kind, const std::string& account) {
+// The account, or nothing when there is none; *failed when it could not be read.
+std::optional<Account> findAccount(Database& db, int kind, const std::string& account,
+                                   bool* failed = nullptr) {
     Statement q = db.prepare("SELECT user_id, pw_hash FROM accounts WHERE kind = ?1 AND account = ?2");
     q.bind(1, kind).bind(2, account);
-    if (!q.step()) return std::nullopt;
+    bool found = q.step();
+    if (failed) *failed = q.failed();
+    if (!found) return std::nullopt;
     return Account{static_cast<int>(q.integer(0)), q.isNull(1) ? std::string() : q.text(1)};
 }
 
-// The new account's id, or nothing when the name was taken meanwhile.
-std::optional<int> createAccount(Database& db, int kind, const std::string& account,
-                                 const std::string& pwHash, std::int64_t now) {
+// The new account's id; 0 when the name was taken meanwhile, -1 when it could not be stored.
+int createAccount(Database& db, int kind, const std::string& account, const std::string& pwHash,
+                  std::int64_t now) {
     Statement q = db.prepare(
         "INSERT INTO accounts(account, kind, pw_hash, created_at) VALUES(?1, ?2, ?3, ?4) "
         "ON CONFLICT(kind, account) DO NOTHING");
@@ -32,8 +38,20 @@ std::optional<int> createAccount(Database& db, int kind, const std::string& acco
         q.bindNull(3);
     else
         q.bind(3, pwHash);
-    if (!q.run() || db.changes() != 1) return std::nullopt;
-    return static_cast<int>(db.lastInsertId());
+    if (!q.run()) return -1;
+    return db.changes() == 1 ? static_cast<int>(db.lastInsertId()) : 0;
+}
+
+// A new one-time password for the game login after a device login; the earlier one no longer works.
+std::optional<std::string> grantDevice(Database& db, int userId, std::int64_t expiresAt) {
+    std::string proof = Secrets::randomHex(16);
+    Secrets::Digest d = Secrets::digest(proof);
+    Statement q = db.prepare(
+        "INSERT INTO device_grants(user_id, proof_digest, expires_at) VALUES(?1, ?2, ?3) "
+        "ON CONFLICT(user_id) DO UPDATE SET proof_digest = excluded.proof_digest, "
+        "expires_at = excluded.expires_at");
+    if (!q.bind(1, userId).bindBlob(2, d.data(), d.size()).bind(3, expiresAt).run()) return std::nullopt;
+    return proof;
 }
 
 bool hasControl(const std::string& s) {
@@ -72,34 +90,50 @@ engine::PlistValue AccountService::accountLogin(const ScriptRequest& r) {
     if (account->empty()) return Answers::error("An account name is needed.");
 
     if (password->empty()) {
-        // A device login: the device id alone names the account, and lets login.php in for a while.
+        // A device login: the device id alone names the account. The game login that follows needs
+        // the one-time password answered here, so a user id alone opens no one's account.
         auto lock = ctx_.db.lock();
-        std::optional<Account> found = findAccount(ctx_.db, kDevice, *account);
-        std::optional<int> id =
-            found ? std::optional<int>(found->userId) : createAccount(ctx_.db, kDevice, *account, "", r.now);
-        if (!id) return Answers::error(Answers::kStorage);
-        Statement grant = ctx_.db.prepare("UPDATE accounts SET grant_until = ?2 WHERE user_id = ?1");
-        if (!grant.bind(1, *id).bind(2, r.now + ctx_.config.deviceGrantSeconds).run())
-            return Answers::error(Answers::kStorage);
-        return userAnswer(*id);
+        Transaction t(ctx_.db);
+        if (!t.active()) return Answers::error(Answers::kStorage);
+        bool failed = false;
+        std::optional<Account> found = findAccount(ctx_.db, kDevice, *account, &failed);
+        if (failed) return Answers::error(Answers::kStorage);
+        int id = found ? found->userId : createAccount(ctx_.db, kDevice, *account, "", r.now);
+        if (id <= 0) return Answers::error(Answers::kStorage);
+        std::optional<std::string> proof = grantDevice(ctx_.db, id, r.now + ctx_.config.deviceGrantSeconds);
+        if (!proof || !t.commit()) return Answers::error(Answers::kStorage);
+        engine::PlistValue d = userAnswer(id);
+        Answers::put(d, "pass_word", *proof);
+        return d;
     }
 
     std::optional<Account> found;
+    std::optional<LoginLimiter::Attempt> attempt;
     {
         auto lock = ctx_.db.lock();
-        found = findAccount(ctx_.db, kTyped, *account);
+        bool failed = false;
+        found = findAccount(ctx_.db, kTyped, *account, &failed);
+        // Not knowing whether the name exists is no reason to register it.
+        if (failed) return Answers::error(Answers::kStorage);
+        if (found) {
+            attempt.emplace(ctx_.logins.begin(ctx_.db, found->userId, r.address, r.now));
+            if (!attempt->allowed()) return Answers::error(LoginLimiter::kRefusal);
+        }
     }
     if (found) {
-        if (!ctx_.secrets.verifyPassword(found->pwHash, *password)) return Answers::error(kWrongPassword);
-        return userAnswer(found->userId);
+        if (ctx_.secrets.verifyPassword(found->pwHash, *password)) return userAnswer(found->userId);
+        auto lock = ctx_.db.lock();
+        attempt->failed(ctx_.db, r.now);
+        return Answers::error(kWrongPassword);
     }
     // Registration: the window sends the same script, and a new name creates the account.
     std::string hash = ctx_.secrets.hashPassword(*password);
     if (hash.empty()) return Answers::error(Answers::kStorage);
     auto lock = ctx_.db.lock();
-    std::optional<int> id = createAccount(ctx_.db, kTyped, *account, hash, r.now);
-    if (!id) return Answers::error(kWrongPassword);  // registered by someone else meanwhile
-    return userAnswer(*id);
+    int id = createAccount(ctx_.db, kTyped, *account, hash, r.now);
+    if (id < 0) return Answers::error(Answers::kStorage);
+    if (id == 0) return Answers::error(kWrongPassword);  // registered by someone else meanwhile
+    return userAnswer(id);
 }
 
 engine::PlistValue AccountService::verifyLogin(const ScriptRequest& r) {
@@ -110,23 +144,26 @@ engine::PlistValue AccountService::verifyLogin(const ScriptRequest& r) {
     if (!user || !channel || !token || !product || user->empty() || channel->empty() || token->empty() ||
         user->size() > 64 || channel->size() > 32 || hasControl(*user) || hasControl(*channel))
         return Answers::error(Answers::kMalformed);
-    // The local server has no channel to ask, so it takes the channel's word for its user, as it
-    // takes a device's. Each verification gives the game a fresh password for login.php.
+    // Only the channel can tell a real token from a forged one; without a way to ask it, no
+    // channel login is taken. Each verification gives the game a fresh password for login.php.
+    if (!ctx_.config.channelVerifier) return Answers::error("Channel logins are not taken here.");
+    if (!ctx_.config.channelVerifier(*user, *channel, *token, *product))
+        return Answers::error("The channel did not confirm this login.");
     std::string name = *channel + ":" + *user;
     std::string password = Secrets::randomHex(16);
     std::string hash = ctx_.secrets.hashPassword(password);
     if (hash.empty()) return Answers::error(Answers::kStorage);
     auto lock = ctx_.db.lock();
     std::optional<Account> found = findAccount(ctx_.db, kChannel, name);
-    std::optional<int> id;
+    int id = -1;
     if (found) {
         Statement q = ctx_.db.prepare("UPDATE accounts SET pw_hash = ?2 WHERE user_id = ?1");
         if (q.bind(1, found->userId).bind(2, hash).run()) id = found->userId;
     } else {
         id = createAccount(ctx_.db, kChannel, name, hash, r.now);
     }
-    if (!id) return Answers::error(Answers::kStorage);
-    engine::PlistValue d = userAnswer(*id);
+    if (id <= 0) return Answers::error(Answers::kStorage);
+    engine::PlistValue d = userAnswer(id);
     Answers::put(d, "pass_word", password);
     return d;
 }

@@ -11,10 +11,6 @@
 
 #include "server/ServerConfig.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace server {
 
 class ServerContext;
@@ -25,6 +21,7 @@ class ArmyScripts;
 class CampaignScripts;
 class SocialScripts;
 class ShopScripts;
+class HttpListener;
 
 class LocalServers {
 public:
@@ -39,7 +36,8 @@ public:
 
     // Opens the database, reads the content and starts both listeners; false with a reason.
     bool start(std::string* error);
-    // Stops both listeners, waits for the requests in progress and closes the database.
+    // Stops both listeners, ends every connection (a request in progress is answered first) and
+    // closes the database.
     void stop();
     bool running() const { return running_; }
 
@@ -51,7 +49,7 @@ public:
     ServerContext& context() { return *context_; }
 
 private:
-    void setUp(httplib::Server& http, ScriptTable& scripts, const std::string& path);
+    std::unique_ptr<HttpListener> makeListener(ScriptTable& scripts, const std::string& path);
 
     std::unique_ptr<ServerContext> context_;
     std::unique_ptr<ScriptTable> accountScripts_, gameScripts_;
@@ -61,7 +59,7 @@ private:
     std::unique_ptr<CampaignScripts> campaign_;
     std::unique_ptr<SocialScripts> social_;
     std::unique_ptr<ShopScripts> shop_;
-    std::unique_ptr<httplib::Server> accountHttp_, gameHttp_;
+    std::unique_ptr<HttpListener> accountHttp_, gameHttp_;
     std::thread accountThread_, gameThread_;
     int accountPort_ = 0, gamePort_ = 0;
     bool running_ = false;

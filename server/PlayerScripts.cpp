@@ -2,6 +2,7 @@
 
 #include "server/AccountService.h"
 #include "server/Answers.h"
+#include "server/LoginLimiter.h"
 #include "server/PlayerStore.h"
 #include "server/SessionStore.h"
 #include "server/Transaction.h"
@@ -19,6 +20,52 @@ std::optional<std::string> cleanNick(const std::string& typed) {
     for (unsigned char c : nick)
         if (c < 0x20 || c == 0x7F) return std::nullopt;
     return nick;
+}
+
+// The letters and digits of a name in lower case, digits read as the letters they resemble, so
+// that "Quarter Master", "QUARTERMASTER" and "Qu4rtermaster" all read alike.
+std::string lookalike(const std::string& name) {
+    std::string out;
+    for (unsigned char c : name) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
+        switch (c) {
+            case '0':
+                c = 'o';
+                break;
+            case '1':
+            case '!':
+            case '|':
+                c = 'l';
+                break;
+            case '3':
+                c = 'e';
+                break;
+            case '4':
+            case '@':
+                c = 'a';
+                break;
+            case '5':
+            case '$':
+                c = 's';
+                break;
+            case '7':
+                c = 't';
+                break;
+            default:
+                break;
+        }
+        if ((c >= 'a' && c <= 'z') || c >= 0x80) out.push_back(static_cast<char>(c == 'i' ? 'l' : c));
+    }
+    return out;
+}
+
+// Names that would pass for the game's own voice in a mail or a friend list.
+bool reserved(const std::string& nick) {
+    const std::string name = lookalike(nick);
+    if (name.find(lookalike(PlayerStore::kSystemSender)) != std::string::npos) return true;
+    for (const char* word : {"system", "admin", "administrator", "gm", "gamemaster", "moderator", "support"})
+        if (name == lookalike(word)) return true;
+    return false;
 }
 
 }  // namespace
@@ -40,24 +87,40 @@ engine::PlistValue PlayerScripts::login(const ScriptRequest& r) {
 
     int kind = -1;
     std::string hash;
-    std::int64_t grantUntil = 0;
+    std::optional<LoginLimiter::Attempt> attempt;
     {
         auto lock = ctx_.db.lock();
-        Statement q = ctx_.db.prepare("SELECT kind, pw_hash, grant_until FROM accounts WHERE user_id = ?1");
+        Statement q = ctx_.db.prepare("SELECT kind, pw_hash FROM accounts WHERE user_id = ?1");
         q.bind(1, *userId);
-        if (!q.step()) return Answers::error(refused);
+        bool known = q.step();
+        if (q.failed()) return Answers::error(Answers::kStorage);
+        attempt.emplace(ctx_.logins.begin(ctx_.db, known ? *userId : -1, r.address, r.now));
+        if (!attempt->allowed()) return Answers::error(LoginLimiter::kRefusal);
+        if (!known) {
+            attempt->failed(ctx_.db, r.now);
+            return Answers::error(refused);
+        }
         kind = static_cast<int>(q.integer(0));
         hash = q.isNull(1) ? std::string() : q.text(1);
-        grantUntil = q.integer(2);
     }
+    bool verified = false;
     if (kind == AccountService::kDevice) {
-        // The device login just before is what vouches for a device account.
-        if (!password->empty() || grantUntil <= r.now) return Answers::error(refused);
-    } else if (!ctx_.secrets.verifyPassword(hash, *password)) {
+        // The one-time password of the device login just before, used up here.
+        auto lock = ctx_.db.lock();
+        Secrets::Digest d = Secrets::digest(*password);
+        Statement q = ctx_.db.prepare(
+            "DELETE FROM device_grants WHERE user_id = ?1 AND proof_digest = ?2 AND expires_at > ?3");
+        verified = !password->empty() &&
+                   q.bind(1, *userId).bindBlob(2, d.data(), d.size()).bind(3, r.now).run() &&
+                   ctx_.db.changes() == 1;
+    } else {
+        verified = ctx_.secrets.verifyPassword(hash, *password);
+    }
+    auto lock = ctx_.db.lock();
+    if (!verified) {
+        attempt->failed(ctx_.db, r.now);
         return Answers::error(refused);
     }
-
-    auto lock = ctx_.db.lock();
     Transaction t(ctx_.db);
     if (!t.active()) return Answers::error(Answers::kStorage);
     if (!PlayerStore::exists(ctx_.db, *userId) && !PlayerStore::create(ctx_, *userId, r.now))
@@ -99,11 +162,13 @@ engine::PlistValue PlayerScripts::createName(const ScriptRequest& r) {
     if (!typed) return Answers::error(Answers::kMalformed);
     std::optional<std::string> nick = cleanNick(*typed);
     if (!nick) return Answers::error("A name has 1 to 16 letters.");
+    if (reserved(*nick)) return Answers::error("This name is reserved.");
     auto lock = ctx_.db.lock();
     std::optional<int> holder = PlayerStore::userIdOfNick(ctx_.db, *nick);
     if (holder && *holder != r.userId) return Answers::error("This name is taken.");
     Statement q = ctx_.db.prepare("UPDATE players SET nick_name = ?2 WHERE user_id = ?1");
-    if (!q.bind(1, r.userId).bind(2, *nick).run()) return Answers::error("This name is taken.");
+    if (!q.bind(1, r.userId).bind(2, *nick).run())
+        return Answers::error(q.constraintFailed() ? "This name is taken." : Answers::kStorage);
     return Answers::success("Your name is set.");
 }
 

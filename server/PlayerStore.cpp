@@ -23,7 +23,7 @@ bool PlayerStore::create(ServerContext& ctx, int userId, std::int64_t now) {
     for (const auto& [id, quantity] : ctx.starter.collection())
         if (!addItems(db, userId, id, quantity)) return false;
     return ArmyStore::createArmies(db, userId, ctx.starter.army()) &&
-           sendMail(db, userId, 0, "Quartermaster",
+           sendMail(db, userId, 0, kSystemSender,
                     "Welcome, commander! Your Training Army stands ready in the army editor.", now);
 }
 
@@ -74,20 +74,24 @@ std::string PlayerStore::encodeCollection(Database& db, int userId) {
 
 bool PlayerStore::addItems(Database& db, int userId, int defId, int count) {
     Statement q = db.prepare(
-        "INSERT INTO collection(user_id, def_id, quantity) VALUES(?1, ?2, MAX(?3, 0)) "
-        "ON CONFLICT(user_id, def_id) DO UPDATE SET quantity = MIN(MAX(quantity + ?3, 0), 2000000000)");
+        "INSERT INTO collection(user_id, def_id, quantity) VALUES(?1, ?2, CASE WHEN ?3 > 0 THEN ?3 ELSE 0 "
+        "END) "
+        "ON CONFLICT(user_id, def_id) DO UPDATE SET quantity = CASE WHEN collection.quantity + ?3 < 0 THEN 0 "
+        "WHEN collection.quantity + ?3 > 2000000000 THEN 2000000000 ELSE collection.quantity + ?3 END");
     return q.bind(1, userId).bind(2, defId).bind(3, count).run();
 }
 
 bool PlayerStore::addGolds(Database& db, int userId, std::int64_t delta) {
     Statement q = db.prepare(
-        "UPDATE players SET golds = MIN(golds + ?2, 2000000000) WHERE user_id = ?1 AND golds + ?2 >= 0");
+        "UPDATE players SET golds = CASE WHEN golds + ?2 > 2000000000 THEN 2000000000 ELSE golds + ?2 END "
+        "WHERE user_id = ?1 AND golds + ?2 >= 0");
     return q.bind(1, userId).bind(2, delta).run() && db.changes() == 1;
 }
 
 bool PlayerStore::addMoney(Database& db, int userId, std::int64_t delta) {
     Statement q = db.prepare(
-        "UPDATE players SET money = MIN(money + ?2, 2000000000) WHERE user_id = ?1 AND money + ?2 >= 0");
+        "UPDATE players SET money = CASE WHEN money + ?2 > 2000000000 THEN 2000000000 ELSE money + ?2 END "
+        "WHERE user_id = ?1 AND money + ?2 >= 0");
     return q.bind(1, userId).bind(2, delta).run() && db.changes() == 1;
 }
 

@@ -22,6 +22,9 @@ struct Player {
 
 class PlayerStore {
 public:
+    // The name the server's own mails are signed with; no player may take it.
+    static constexpr const char* kSystemSender = "Quartermaster";
+
     static bool exists(Database& db, int userId);
     // A new player with the starter kit, full stamina and the starting currencies.
     static bool create(ServerContext& ctx, int userId, std::int64_t now);

@@ -124,34 +124,45 @@ CREATE TABLE gift_redemptions (
 );
 )sql";
 
+// Version 2: one-time passwords of device logins and failed login counts.
+const char* const kVersion2 = R"sql(
+CREATE TABLE device_grants (
+    user_id INTEGER PRIMARY KEY REFERENCES accounts(user_id),
+    proof_digest BLOB NOT NULL,
+    expires_at INTEGER NOT NULL
+);
+CREATE TABLE login_failures (
+    scope TEXT PRIMARY KEY,             -- "user:<id>" or "address:<ip>"
+    window_start INTEGER NOT NULL,
+    failures INTEGER NOT NULL
+);
+)sql";
+
 }  // namespace
 
 bool Schema::apply(Database& db, std::string* error) {
-    int version = -1;
-    {
-        Statement q = db.prepare("PRAGMA user_version");
-        if (q.step()) version = static_cast<int>(q.integer(0));
-    }
-    if (version < 0) {
-        if (error) *error = "not a database";
-        return false;
-    }
-    if (version == kVersion) return true;
-    if (version > kVersion) {
-        if (error) *error = "written by a newer server (schema " + std::to_string(version) + ")";
-        return false;
-    }
+    // The version is read inside the write transaction: two servers starting together on a new
+    // file must not both see version 0 and both create the tables.
     Transaction t(db);
     if (!t.active()) {
         if (error) *error = "cannot write the schema";
         return false;
     }
-    if (version < 1 && !db.exec(kVersion1)) {
+    int version = db.schemaVersion();
+    if (version < 0) {
+        if (error) *error = "not a database";
+        return false;
+    }
+    if (version == kVersion) return t.commit();
+    if (version > kVersion) {
+        if (error) *error = "written by a newer server (schema " + std::to_string(version) + ")";
+        return false;
+    }
+    if ((version < 1 && !db.exec(kVersion1)) || (version < 2 && !db.exec(kVersion2))) {
         if (error) *error = "cannot create the tables";
         return false;
     }
-    std::string setVersion = "PRAGMA user_version=" + std::to_string(kVersion);
-    if (!db.exec(setVersion.c_str()) || !t.commit()) {
+    if (!db.setSchemaVersion(kVersion) || !t.commit()) {
         if (error) *error = "cannot record the schema version";
         return false;
     }

@@ -1,6 +1,6 @@
 #pragma once
-// The tables of the servers' database and their version (SQLite's user_version). A newer file
-// than this server knows is refused rather than misread.
+// The tables of the servers' database and their version (SQLite's user_version, or a table of its
+// own on PostgreSQL). A newer database than this server knows is refused rather than misread.
 #include <string>
 
 namespace server {
@@ -9,7 +9,7 @@ class Database;
 
 class Schema {
 public:
-    static constexpr int kVersion = 1;
+    static constexpr int kVersion = 2;
     static bool apply(Database& db, std::string* error);
 };
 

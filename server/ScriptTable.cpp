@@ -11,7 +11,8 @@ void ScriptTable::add(const std::string& name, bool needsToken, Handler handler)
     scripts_[name] = Script{needsToken, std::move(handler)};
 }
 
-engine::PlistValue ScriptTable::run(std::string_view name, std::string_view body) {
+engine::PlistValue ScriptTable::run(std::string_view name, std::string_view body,
+                                    const std::string& address) {
     auto it = scripts_.find(std::string(name));
     if (it == scripts_.end()) return Answers::error("No such script on this server.");
     std::optional<FormBody> form = FormBody::parse(body);
@@ -26,11 +27,11 @@ engine::PlistValue ScriptTable::run(std::string_view name, std::string_view body
         if (!SessionStore::check(context_.db, *id, *token, now)) return Answers::error(Answers::kNotLoggedIn);
         userId = *id;
     }
-    return it->second.handler(ScriptRequest{*form, userId, now});
+    return it->second.handler(ScriptRequest{*form, userId, now, address});
 }
 
-std::string ScriptTable::answer(std::string_view name, std::string_view body) {
-    return PlistWriter::write(run(name, body));
+std::string ScriptTable::answer(std::string_view name, std::string_view body, const std::string& address) {
+    return PlistWriter::write(run(name, body, address));
 }
 
 }  // namespace server

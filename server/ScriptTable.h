@@ -19,6 +19,7 @@ struct ScriptRequest {
     const FormBody& form;
     int userId;  // the player whose token was checked; -1 for scripts without a token
     std::int64_t now;
+    std::string address;  // the client's network address, for the limits on failed logins
 };
 
 class ScriptTable {
@@ -32,8 +33,8 @@ public:
     bool has(std::string_view name) const { return scripts_.find(std::string(name)) != scripts_.end(); }
 
     // The property-list text answering a POST of body to the script.
-    std::string answer(std::string_view name, std::string_view body);
-    engine::PlistValue run(std::string_view name, std::string_view body);
+    std::string answer(std::string_view name, std::string_view body, const std::string& address = {});
+    engine::PlistValue run(std::string_view name, std::string_view body, const std::string& address = {});
 
 private:
     struct Script {

@@ -24,11 +24,16 @@ struct ServerConfig {
     std::string shopPath;
     std::string giftCodesPath;
 
-    // Request bodies above this are refused before they are read.
+    // Request bodies above this are refused, counted as they are read (with a length or chunked).
     std::size_t maxBodyBytes = 16 * 1024;
-    // Worker threads per listener. A kept-alive connection holds a worker, so this bounds the
-    // clients served at once.
-    int workerThreads = 64;
+    // A request must arrive whole within this time; an idle kept-alive connection is closed after
+    // the keep-alive time.
+    int requestSeconds = 10;
+    int keepAliveSeconds = 5;
+    // Connections each listener holds at once, in all and from one address; more are turned away.
+    int maxConnections = 2000;
+    int maxConnectionsPerAddress = 16;
+    int listenBacklog = 1024;
 
     // Password hashing (argon2id). The interactive limits are the normal setting; tests and load
     // runs that create many accounts may lower them.
@@ -39,8 +44,14 @@ struct ServerConfig {
 
     // A game session lasts this long after login.php; a new login replaces it at once.
     std::int64_t tokenLifetimeSeconds = 12 * 3600;
-    // A device login (an account without password) lets login.php in for this long.
-    std::int64_t deviceGrantSeconds = 3600;
+    // A device login answers a one-time password for the game login that follows it, good for
+    // this long.
+    std::int64_t deviceGrantSeconds = 120;
+    // Failed logins (account login and game login) allowed per account and per address within
+    // the window; past them, logins are refused until the window has passed.
+    int maxFailedLoginsPerAccount = 10;
+    int maxFailedLoginsPerAddress = 50;
+    std::int64_t loginWindowSeconds = 15 * 60;
     // A granted campaign fight must be reported within this time.
     std::int64_t fightRecordSeconds = 2 * 3600;
 
@@ -50,6 +61,10 @@ struct ServerConfig {
 
     // The payment channel's notifications must carry this secret; empty: refused.
     std::string paymentSecret;
+    // Asks the channel whether its token names its user (user id, channel, token, product code).
+    // Without it, channel logins are refused: the server cannot tell a forged token.
+    std::function<bool(const std::string&, const std::string&, const std::string&, const std::string&)>
+        channelVerifier;
 
     // What a new player starts with besides the starter kit.
     int startGolds = 2000;

@@ -9,6 +9,7 @@
 #include "server/Database.h"
 #include "server/EquipmentCatalog.h"
 #include "server/GiftCodes.h"
+#include "server/LoginLimiter.h"
 #include "server/Secrets.h"
 #include "server/ServerConfig.h"
 #include "server/ShopCatalog.h"
@@ -35,6 +36,7 @@ public:
     ShopCatalog shop;
     GiftCodes giftCodes;
     ArenaLadder ladder;
+    LoginLimiter logins{config};
 };
 
 }  // namespace server

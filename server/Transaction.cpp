@@ -3,18 +3,18 @@
 namespace server {
 
 Transaction::Transaction(Database& db) : db_(db) {
-    active_ = db_.exec("BEGIN IMMEDIATE");
+    active_ = db_.prepare("BEGIN IMMEDIATE").run();
 }
 
 Transaction::~Transaction() {
-    if (active_) db_.exec("ROLLBACK");
+    if (active_) db_.prepare("ROLLBACK").run();
 }
 
 bool Transaction::commit() {
     if (!active_) return false;
     active_ = false;
-    if (db_.exec("COMMIT")) return true;
-    db_.exec("ROLLBACK");
+    if (db_.prepare("COMMIT").run()) return true;
+    db_.prepare("ROLLBACK").run();
     return false;
 }
 

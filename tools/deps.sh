@@ -6,7 +6,7 @@ KV_PACKAGES=(
   libexpat1-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-ttf-dev fonts-wqy-microhei
   libcurl4-openssl-dev libsodium-dev libcpp-httplib-dev libsecret-1-dev default-jdk-headless
-  libgtest-dev libgmock-dev libbenchmark-dev libplist-dev python3-cairo
+  libgtest-dev libgmock-dev libbenchmark-dev libplist-dev python3-cairo libpq-dev postgresql
 )
 
 kv_install_packages() {

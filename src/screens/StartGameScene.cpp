@@ -173,6 +173,8 @@ void StartGameScene::devIdCallBack(const engine::PlistValue* answer) {
     if (GeneralPopWindowLayer::showAnswerFailure(this, answer)) return;
     DataPool& pool = DataPool::instance();
     pool.userId = _ToInt(answer->textOf("user_id"));
+    // The server's one-time password for the game login that follows (empty from older servers).
+    pool.password = answer->textOf("pass_word");
     pool.loginStateChanged = true;
     platform::Analytics::instance().onLogin(std::to_string(pool.userId));
     ListenerController::getInstance()->loginSuccess();

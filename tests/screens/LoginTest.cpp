@@ -28,7 +28,7 @@ TEST_F(LoginTest, DeviceLoginKeepsTheDeviceIdFromTheFirstStartAndEndsOnTheMainMe
     EXPECT_GT(first, 0);
     EXPECT_EQ(deviceId->reads, 1);
     EXPECT_EQ(engine::UserDefault::instance().getStringForKey("dev_id"), deviceId->id);
-    EXPECT_EQ(pool.password, "");
+    EXPECT_EQ(pool.password.size(), 32u);  // the server's one-time password for the game login
     // The local game server's new player: 2000 gold, 100 diamonds, full stamina of 100, 300 s a point.
     EXPECT_EQ(pool.golds, 2000);
     EXPECT_EQ(pool.money, 100);

@@ -3,6 +3,7 @@
 // folder, with a clock the test moves. Requests travel as real HTTP posts.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <libpq-fe.h>
 #include <unistd.h>
 
 #include <array>
@@ -19,6 +20,44 @@
 #include "server/LocalServers.h"
 #include "server/ServerContext.h"
 
+// With KV_TEST_POSTGRES set (the address of a PostgreSQL server's "postgres" database, as test.sh
+// sets it for the second run of this suite), each test gets a new database of its own there, and
+// drops it at the end; otherwise the servers use a file. Returns the address, or empty.
+class TestDatabase {
+public:
+    TestDatabase() {
+        const char* base = std::getenv("KV_TEST_POSTGRES");
+        if (!base || !*base) return;
+        static std::atomic<int> count{0};
+        name_ = "kv_test_" + std::to_string(::getpid()) + "_" + std::to_string(count++);
+        base_ = base;
+        if (!command("CREATE DATABASE " + name_)) return;
+        std::size_t at = base_.find("/postgres?");
+        address_ = at == std::string::npos ? std::string()
+                                           : base_.substr(0, at) + "/" + name_ + base_.substr(at + 9);
+        EXPECT_FALSE(address_.empty()) << "KV_TEST_POSTGRES names no postgres database: " << base_;
+    }
+    ~TestDatabase() {
+        if (!name_.empty()) command("DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
+    }
+    TestDatabase(const TestDatabase&) = delete;
+    TestDatabase& operator=(const TestDatabase&) = delete;
+
+    const std::string& address() const { return address_; }
+
+private:
+    bool command(const std::string& sql) {
+        PGconn* c = PQconnectdb(base_.c_str());
+        PGresult* r = PQstatus(c) == CONNECTION_OK ? PQexec(c, sql.c_str()) : nullptr;
+        bool ok = r && PQresultStatus(r) == PGRES_COMMAND_OK;
+        EXPECT_TRUE(ok) << sql << ": " << PQerrorMessage(c);
+        PQclear(r);
+        PQfinish(c);
+        return ok;
+    }
+    std::string base_, name_, address_;
+};
+
 class ServerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -34,9 +73,13 @@ protected:
         std::filesystem::remove_all(dir_, ignored);
     }
 
+    // The servers' database: a file in the test's folder, or the test's PostgreSQL database.
+    std::string databasePath() const {
+        return database_.address().empty() ? dir_ + "/state.db" : database_.address();
+    }
+
     server::ServerConfig config() {
-        server::ServerConfig c = testServerConfig(dir_ + "/state.db");
-        c.workerThreads = 8;
+        server::ServerConfig c = testServerConfig(databasePath());
         c.paymentSecret = "channel-notice";
         c.clock = [this] { return now_.load(); };
         adjust(c);
@@ -96,6 +139,7 @@ protected:
     }
 
     std::string dir_;
+    TestDatabase database_;
     std::atomic<std::int64_t> now_{1700000000};
     std::unique_ptr<server::LocalServers> servers_;
 };

@@ -32,7 +32,8 @@ TEST_F(AccountTest, RegistrationThenLoginKeepsTheIdAndRefusesAnotherPasswordForT
 TEST_F(AccountTest, GameLoginAnswersThePlayersValuesAndAStarterKit) {
     engine::PlistValue who = post(true, "accountLogin.php", "account=dev-42&pass_word=");
     const std::string id = who.textOf("user_id");
-    engine::PlistValue values = game("login.php", "user_id=" + id + "&user_password=");
+    engine::PlistValue values =
+        game("login.php", "user_id=" + id + "&user_password=" + escaped(who.textOf("pass_word")));
     ASSERT_FALSE(values.contains("error_msg")) << values.textOf("error_msg");
     EXPECT_EQ(values.textOf("nick_name"), "");
     EXPECT_EQ(values.textOf("golds"), "2000");
@@ -49,19 +50,45 @@ TEST_F(AccountTest, GameLoginAnswersThePlayersValuesAndAStarterKit) {
     EXPECT_EQ(items.textOf("itemFavorites"), kStarterCollection);
 }
 
-TEST_F(AccountTest, DeviceAccountsNeedTheirDeviceLoginAndPasswordsAreChecked) {
+TEST_F(AccountTest, GameLoginChecksTheAccountsPassword) {
     Session typed = login("bo", "right");
     EXPECT_TRUE(game("login.php", "user_id=" + std::to_string(typed.userId) + "&user_password=wrong")
                     .contains("error_msg"));
     EXPECT_TRUE(game("login.php", "user_id=" + std::to_string(typed.userId) + "&user_password=")
                     .contains("error_msg"));
     EXPECT_TRUE(game("login.php", "user_id=999&user_password=x").contains("error_msg"));
+}
 
-    const std::string device = post(true, "accountLogin.php", "account=dev-7&pass_word=").textOf("user_id");
-    now_ += 2 * 3600;  // the device login's grant has run out
-    EXPECT_TRUE(game("login.php", "user_id=" + device + "&user_password=").contains("error_msg"));
-    post(true, "accountLogin.php", "account=dev-7&pass_word=");
-    EXPECT_FALSE(game("login.php", "user_id=" + device + "&user_password=").contains("error_msg"));
+TEST_F(AccountTest, ADeviceAccountOpensOnlyWithTheOneTimePasswordOfItsDeviceLogin) {
+    auto deviceLogin = [&](const std::string& device) {
+        return post(true, "accountLogin.php", "account=" + device + "&pass_word=");
+    };
+    auto gameLogin = [&](const std::string& id, const std::string& password) {
+        return game("login.php", "user_id=" + id + "&user_password=" + escaped(password));
+    };
+    engine::PlistValue victim = deviceLogin("dev-7");
+    const std::string id = victim.textOf("user_id");
+    const std::string proof = victim.textOf("pass_word");
+    ASSERT_EQ(proof.size(), 32u);
+
+    // Someone who knows (or counts up to) the user id gets nowhere: not with an empty password,
+    // not with a guess, not with another device's password.
+    const std::string otherProof = deviceLogin("dev-8").textOf("pass_word");
+    for (const std::string& guess : {std::string(), std::string(32, '0'), otherProof})
+        EXPECT_TRUE(gameLogin(id, guess).contains("error_msg")) << guess;
+    for (int neighbour = std::atoi(id.c_str()) - 3; neighbour <= std::atoi(id.c_str()) + 3; ++neighbour)
+        EXPECT_FALSE(gameLogin(std::to_string(neighbour), "").contains("cur_token")) << neighbour;
+
+    // The device's own game login works once; the password is then used up.
+    EXPECT_TRUE(gameLogin(id, proof).contains("cur_token"));
+    EXPECT_TRUE(gameLogin(id, proof).contains("error_msg"));
+
+    // A new device login gives a new password, which lasts only a short while.
+    const std::string late = deviceLogin("dev-7").textOf("pass_word");
+    EXPECT_NE(late, proof);
+    now_ += 121;
+    EXPECT_TRUE(gameLogin(id, late).contains("error_msg"));
+    EXPECT_TRUE(gameLogin(id, deviceLogin("dev-7").textOf("pass_word")).contains("cur_token"));
 }
 
 TEST_F(AccountTest, TokensAreCheckedOnEveryScriptThatCarriesOne) {
@@ -195,8 +222,8 @@ TEST_F(MalformedRequestTest, ANewerDatabaseIsRefusedRatherThanMisread) {
     {
         server::Database db;
         std::string error;
-        ASSERT_TRUE(db.open(dir_ + "/state.db", &error)) << error;
-        ASSERT_TRUE(db.exec("PRAGMA user_version=99"));
+        ASSERT_TRUE(db.open(databasePath(), &error)) << error;
+        ASSERT_TRUE(db.setSchemaVersion(99));
     }
     servers_ = std::make_unique<server::LocalServers>(config());
     std::string error;

@@ -22,7 +22,9 @@ inline server::ServerConfig testServerConfig(const std::string& databasePath) {
 inline std::unique_ptr<server::LocalServers> startLocalServers(const std::string& folder,
                                                                std::string* error) {
     server::ServerConfig c = testServerConfig(folder + "/servers.db");
-    c.workerThreads = 4;
+    // The channel these tests log in through vouches for every token its stand-in hands out.
+    c.channelVerifier = [](const std::string&, const std::string&, const std::string& token,
+                           const std::string&) { return !token.empty(); };
     auto servers = std::make_unique<server::LocalServers>(c);
     if (!servers->start(error)) return nullptr;
     return servers;

@@ -41,7 +41,6 @@ protected:
             std::make_unique<platform::DesktopDeviceId>(folder.path() + "/device_id"));
         // The servers as kv game runs them: a new player gets the starter kit of the data folder.
         server::ServerConfig config = testServerConfig(folder.path() + "/servers.db");
-        config.workerThreads = 4;
         config.starterArmyPath = std::string(KV_SOURCE_DIR) + "/data/config/StarterArmy.txt";
         config.starterCollectionPath = std::string(KV_SOURCE_DIR) + "/data/config/StarterCollection.txt";
         servers = std::make_unique<server::LocalServers>(config);

@@ -11,6 +11,7 @@
 #include "ServerLoad.h"
 #include "engine/FileUtils.h"
 #include "server/LocalServers.h"
+#include "server/PostgresConnection.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ struct ServerArgs {
     std::string host = "127.0.0.1";
     std::string starterArmy, starterCollection, shop, giftCodes;
     std::string hashCost = "interactive";
+    int perAddress = 0;
 };
 
 bool applyHashCost(const std::string& cost, server::ServerConfig& c) {
@@ -42,6 +44,7 @@ int runServer(const KvOptions& options, const ServerArgs& a) {
     if (!a.starterCollection.empty()) c.starterCollectionPath = a.starterCollection;
     c.shopPath = a.shop;
     c.giftCodesPath = a.giftCodes;
+    if (a.perAddress > 0) c.maxConnectionsPerAddress = a.perAddress;
     if (const char* secret = std::getenv("KV_PAYMENT_SECRET")) c.paymentSecret = secret;
     if (!applyHashCost(a.hashCost, c)) {
         std::cerr << "kv server: --hash-cost is interactive or min\n";
@@ -62,8 +65,11 @@ int runServer(const KvOptions& options, const ServerArgs& a) {
         return 1;
     }
     std::cout << "account server " << servers.accountBaseUrl() << "\n"
-              << "game server    " << servers.gameBaseUrl() << "\n"
-              << "database       " << a.db << "\n"
+              << "game server    " << servers.gameBaseUrl()
+              << "\n"
+              // A PostgreSQL address may carry a password; it is not shown.
+              << "database       " << (server::PostgresConnection::isAddress(a.db) ? "PostgreSQL" : a.db)
+              << "\n"
               << std::flush;
     int received = 0;
     sigwait(&signals, &received);
@@ -92,7 +98,9 @@ void addServerCommand(CLI::App& app, const KvOptions& options, int& exitCode) {
     cmd->add_option("--port", args->port, "account server port; the game server takes the next (0: any free)")
         ->capture_default_str()
         ->check(CLI::Range(0, 65534));
-    cmd->add_option("--db", args->db, "SQLite database file (created when missing)");
+    cmd->add_option("--db", args->db,
+                    "SQLite database file (created when missing), or a PostgreSQL database as "
+                    "postgresql://...");
     cmd->add_option("--host", args->host, "address to listen on");
     cmd->add_option("--starter-army", args->starterArmy, "tagged army text a new player receives")
         ->check(CLI::ExistingFile);
@@ -101,14 +109,26 @@ void addServerCommand(CLI::App& app, const KvOptions& options, int& exitCode) {
     cmd->add_option("--shop", args->shop, "shop offers")->check(CLI::ExistingFile);
     cmd->add_option("--gift-codes", args->giftCodes, "gift codes")->check(CLI::ExistingFile);
     cmd->add_option("--hash-cost", args->hashCost, "password hashing cost: interactive (default) or min");
+    cmd->add_option("--max-connections-per-address", args->perAddress,
+                    "connections one address may hold on each server at once (default 16)")
+        ->check(CLI::Range(1, 100000));
     cmd->callback([&options, &exitCode, args] { exitCode = runServer(options, *args); });
 
     auto load = std::make_shared<ServerLoadSettings>();
-    CLI::App* lcmd = app.add_subcommand("server-load", "load a local server pair with concurrent clients");
-    lcmd->add_option("--clients", load->clients, "concurrent clients")->check(CLI::Range(1, 500));
+    CLI::App* lcmd = app.add_subcommand("server-load", "load the servers with honest, slow and idle clients");
+    lcmd->add_option("--clients", load->clients, "concurrent honest clients")->check(CLI::Range(1, 1000));
+    lcmd->add_option("--slow", load->slowClients, "clients that drip their requests a byte a second")
+        ->check(CLI::Range(0, 2000));
+    lcmd->add_option("--idle", load->idleClients, "clients that connect and say nothing")
+        ->check(CLI::Range(0, 2000));
+    lcmd->add_option("--target", load->targets,
+                     "a running account server as HOST:PORT (its game server on the next port) or "
+                     "HOST:PORT:GAMEPORT; repeat for "
+                     "several processes. Default: a server pair started here with kv server's settings");
     lcmd->add_option("--seconds", load->seconds, "length of the run")->check(CLI::Range(1, 3600));
     lcmd->add_option("--db", load->databasePath, "database file (default: a new one in a temporary folder)");
-    lcmd->add_option("--hash-cost", load->hashCost, "password hashing cost: interactive (default) or min");
+    lcmd->add_option("--hash-cost", load->hashCost,
+                     "password hashing cost of the pair started here: interactive (default) or min");
     lcmd->callback([&options, &exitCode, load] {
         load->server = kvServerConfig(options);
         if (!applyHashCost(load->hashCost, load->server)) {

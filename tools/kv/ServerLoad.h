@@ -1,18 +1,26 @@
 #pragma once
-// A load run against a local server pair: clients on loopback, each looping over a login, the
-// collection, its army and a change to the army for a fixed time. Every change is read back at
-// once and again at the end; a change that is not there is a lost write.
+// A load run against the servers: honest clients on loopback, each looping over a login, the
+// collection, its army and a change to the army for a fixed time, beside slow clients (who drip
+// their requests a byte a second) and idle ones (who connect and say nothing). Every change is read
+// back at once and again at the end; a change that is not there is a lost write. The run starts
+// one server pair of its own with the settings kv server has, or loads running ones (--target).
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "server/ServerConfig.h"
 
 struct ServerLoadSettings {
     int clients = 50;
+    int slowClients = 0;
+    int idleClients = 0;
     int seconds = 30;
+    // Account servers as HOST:PORT, each with its game server on the next port; empty: a pair of
+    // its own is started over databasePath.
+    std::vector<std::string> targets;
     std::string databasePath;  // empty: a new file in a temporary folder
     std::string hashCost = "interactive";
-    // The servers' settings; the run chooses their database, workers and hashing threads.
+    // The settings of the pair the run starts itself, as kv server would run it.
     server::ServerConfig server;
 };
 
@@ -20,8 +28,12 @@ struct ServerLoadReport {
     long long requests = 0;
     long long failed = 0;
     long long lostWrites = 0;
+    long long lostAtOnce = 0;  // of them, missing from the read right after the write
+    // Connections of slow and idle clients that the servers closed (they reconnect at once).
+    long long slowCut = 0, idleCut = 0;
     double seconds = 0;
     double p50Ms = 0, p99Ms = 0, maxMs = 0;
+    double loadBefore = 0, loadAfter = 0;  // the machine's one-minute load average
     std::string firstFailure;
     double requestsPerSecond() const { return seconds > 0 ? requests / seconds : 0; }
 };
