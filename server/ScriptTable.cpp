@@ -24,7 +24,9 @@ engine::PlistValue ScriptTable::run(std::string_view name, std::string_view body
         const std::string* token = form->text("cur_token");
         if (!id || *id <= 0 || !token) return Answers::error(Answers::kNotLoggedIn);
         auto lock = context_.db.lock();
-        if (!SessionStore::check(context_.db, *id, *token, now)) return Answers::error(Answers::kNotLoggedIn);
+        bool failed = false;
+        if (!SessionStore::check(context_.db, *id, *token, now, &failed))
+            return Answers::error(failed ? Answers::kStorage : Answers::kNotLoggedIn);
         userId = *id;
     }
     return it->second.handler(ScriptRequest{*form, userId, now, address});

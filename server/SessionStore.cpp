@@ -17,11 +17,13 @@ std::string SessionStore::open(Database& db, int userId, std::int64_t expiresAt)
     return q.run() ? token : std::string();
 }
 
-bool SessionStore::check(Database& db, int userId, const std::string& token, std::int64_t now) {
+bool SessionStore::check(Database& db, int userId, const std::string& token, std::int64_t now, bool* failed) {
     if (token.size() != 64) return false;
     Statement q = db.prepare("SELECT token_digest, expires_at FROM sessions WHERE user_id = ?1");
     q.bind(1, userId);
-    if (!q.step()) return false;
+    bool found = q.step();
+    if (failed) *failed = q.failed();
+    if (!found) return false;
     std::string stored = q.text(0);
     if (stored.size() != sizeof(Secrets::Digest) || q.integer(1) <= now) return false;
     Secrets::Digest a{};

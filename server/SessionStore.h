@@ -12,7 +12,9 @@ class SessionStore {
 public:
     // A new token for the player, replacing any earlier one; empty if it could not be stored.
     static std::string open(Database& db, int userId, std::int64_t expiresAt);
-    static bool check(Database& db, int userId, const std::string& token, std::int64_t now);
+    // *failed is set when the session could not be read (the token is then not judged).
+    static bool check(Database& db, int userId, const std::string& token, std::int64_t now,
+                      bool* failed = nullptr);
 };
 
 }  // namespace server

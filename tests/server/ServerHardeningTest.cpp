@@ -329,6 +329,15 @@ TEST_F(HardenedServerTest, StorageFaultsAreToldAsSuch) {
               std::string::npos);
     EXPECT_NE(post(true, "accountLogin.php", "account=dev-9&pass_word=").textOf("error_msg").find(storage),
               std::string::npos);
+    // A session that cannot be read is not called ended.
+    {
+        auto lock = servers_->context().db.lock();
+        server::Database& db = servers_->context().db;
+        ASSERT_TRUE(
+            db.exec(db.onPostgres() ? "SET default_transaction_read_only = off" : "PRAGMA query_only=0"));
+        ASSERT_TRUE(db.exec("ALTER TABLE sessions RENAME TO sessions_away"));
+    }
+    EXPECT_NE(game("getItemFavorites.php", s.auth()).textOf("error_msg").find(storage), std::string::npos);
 }
 
 TEST_F(HardenedServerTest, ServersOnOneDatabaseShareTokensGrantsAndLimits) {
