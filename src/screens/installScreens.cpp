@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/SceneManager.h"
+#include "battle/BattleGlobal.h"
 #include "engine/Director.h"
 #include "figures/KVUtilsArmature.h"
 #include "net/ListenerController.h"
@@ -42,7 +43,14 @@ engine::Node* makeResultLayer(int result) {
 }  // namespace
 
 void installScreens() {
-    AppDelegate::releaseSharedCaches = [] { KVUtils::Armature_Uninstall(); };
+    AppDelegate::releaseSharedCaches = [] {
+        // A battle still under way when the game closes goes first: its figures hold armatures of
+        // the shared pool, and the field holds its figures.
+        BattleGlobal& battle = BattleGlobal::instance();
+        battle.AfterEndGame();
+        battle.displayLayer = nullptr;
+        KVUtils::Armature_Uninstall();
+    };
     ShieldingLayer::installAsRequestMask();
     SceneManager::getInstance()->registerScreen(en_StartGameScene,
                                                 []() -> engine::Layer* { return StartGameScene::create(); });

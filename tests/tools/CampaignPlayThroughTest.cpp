@@ -66,6 +66,9 @@ protected:
 
     // A shipped script played as a new kv play process would: nobody logged in yet.
     nlohmann::json play(const std::string& name) {
+        return playFile(std::string(KV_SOURCE_DIR) + "/tools/play/" + name);
+    }
+    nlohmann::json playFile(const std::string& file) {
         DataPool& pool = DataPool::instance();
         pool.userId = -1;
         pool.password.clear();
@@ -75,8 +78,8 @@ protected:
         pool.loginStateChanged = false;
         std::ostringstream out;
         std::streambuf* saved = std::cout.rdbuf(out.rdbuf());
-        const int status = playScript(options, std::string(KV_SOURCE_DIR) + "/tools/play/" + name, 30,
-                                      ServerUrls{servers->accountBaseUrl(), servers->gameBaseUrl()});
+        const int status =
+            playScript(options, file, 30, ServerUrls{servers->accountBaseUrl(), servers->gameBaseUrl()});
         std::cout.rdbuf(saved);
         nlohmann::json state = nlohmann::json::parse(out.str(), nullptr, false);
         EXPECT_EQ(status, 0) << out.str();
@@ -165,6 +168,20 @@ TEST_F(CampaignPlayThroughTest, ANewPlayerWinsTheFirstStageAndTheServerKeepsItAc
     EXPECT_EQ(server.stageProcess, "1");
     EXPECT_EQ(server.pieces, fresh.pieces + 4);
     EXPECT_EQ(server.golds, 2000);
+}
+
+// A script may end while its battle is still being fought, as a window may close then: the game
+// lets the battle go with it, so that nothing of it outlives the game.
+TEST_F(CampaignPlayThroughTest, AGameEndingMidBattleReleasesTheBattle) {
+    std::ifstream shipped(std::string(KV_SOURCE_DIR) + "/tools/play/campaign_first_win.txt");
+    std::ofstream cut(folder.path() + "/mid_battle.txt");
+    for (std::string line; std::getline(shipped, line) && line.rfind("wait widget Button_Close", 0) != 0;)
+        cut << line << "\n";
+    cut.close();
+    const nlohmann::json state = playFile(folder.path() + "/mid_battle.txt");
+    ASSERT_EQ(state.value("scene", -1), 7) << state.dump();  // the battle screen stands over the stage list
+    EXPECT_EQ(BattleGlobal::instance().roundManager.get(), nullptr);
+    EXPECT_EQ(BattleGlobal::instance().displayLayer.get(), nullptr);
 }
 
 TEST_F(CampaignPlayThroughTest, AFightGivenUpCreditsNothing) {
