@@ -103,8 +103,13 @@ void BattleResultLayer::getPVPCallBack(const engine::PlistValue* answer) {
 void BattleResultLayer::onClickCloseCallBack(engine::Widget*, engine::TouchEventType type) {
     if (type != engine::TouchEventType::Ended) return;
     playSound(KV_SfxFactory::GetOKSoundId());
-    // Arena matches and friend fights both go back to the arena's screen.
-    SceneManager::getInstance()->changeScene(campaign ? en_CheckpointScene : en_CompetitiveScene, false);
+    // Back where the fight was chosen: the stage list, the arena, or the friend list for a friend
+    // fight (which has no other way back).
+    const int mode = BattleGlobal::instance().fightMode;
+    const EnumSceneType back = campaign                             ? en_CheckpointScene
+                               : mode == BattleGlobal::FIGHT_FRIEND ? en_FriendScene
+                                                                    : en_CompetitiveScene;
+    SceneManager::getInstance()->changeScene(back, false);
     BattleGlobal::instance().AfterEndGame();
 }
 

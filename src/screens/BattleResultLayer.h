@@ -1,8 +1,8 @@
 #pragma once
 // What the three result screens share. A result screen reports the fight to the server as it
 // enters the scene, keeps its panel above the window until the answer (or its failure) has come,
-// then drops the panel in; closing it leaves the battle for the stage list (campaign) or the arena
-// (arena and friend fights) and lets the battle clean up.
+// then drops the panel in; closing it leaves the battle for the stage list (campaign), the arena
+// (arena fights) or the friend list (friend fights) and lets the battle clean up.
 #include <string>
 
 #include "engine/PlistValue.h"

@@ -254,14 +254,14 @@ TEST_F(BattleResultTest, ArenaAndFriendFightsReportTheirResultAndShowOnlyTheirMe
     }
 }
 
-TEST_F(BattleResultTest, ClosingGoesBackToTheStageListOrTheArenaAndReleasesTheBattle) {
+TEST_F(BattleResultTest, ClosingGoesBackToWhereTheFightWasChosenAndReleasesTheBattle) {
     struct Case {
         int mode;
         EnumSceneType to;
     };
     for (const Case& c : {Case{BattleGlobal::FIGHT_CAMPAIGN, en_CheckpointScene},
                           Case{BattleGlobal::FIGHT_ARENA, en_CompetitiveScene},
-                          Case{BattleGlobal::FIGHT_FRIEND, en_CompetitiveScene}}) {
+                          Case{BattleGlobal::FIGHT_FRIEND, en_FriendScene}}) {
         SceneManager::getInstance()->changeScene(en_LoadingScene);
         step(2);
         scene = engine::Director::instance().getRunningScene();

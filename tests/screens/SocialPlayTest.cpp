@@ -223,6 +223,8 @@ TEST_F(SocialPlayTest, TwoPlayersBefriendFightAndPartThroughTheFriendScreen) {
     EXPECT_EQ(global.otherArmyNumber, 1);
     EXPECT_EQ(DataPool::instance().gameProgress->currentSelectedArmy, 2);
     EXPECT_NE(fightToTheEnd(), 0);
+    // Closing the result goes back to the friend list, where the fight was chosen.
+    EXPECT_EQ(SceneManager::getInstance()->getCurrentSceneId(), en_FriendScene);
 
     SceneManager::getInstance()->changeScene(en_MainMenuScene);
     step(2);
