@@ -217,7 +217,7 @@ class CopiedTables:
         self.tmp.cleanup()
 
 
-SIEGE_LINE = """. . .  . . .  + + Y  . . .  . . T
+SIEGE_LINE = """. . .  . . .  + + Y  . . .  . . .
 . . .  . . .  . . .  + + C  . . G"""
 
 
