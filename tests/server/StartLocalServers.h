@@ -18,14 +18,19 @@ inline server::ServerConfig testServerConfig(const std::string& databasePath) {
     return c;
 }
 
-// The running servers, or null with the reason in *error.
-inline std::unique_ptr<server::LocalServers> startLocalServers(const std::string& folder,
-                                                               std::string* error) {
+// The settings of servers that the game plays against, over a database in the given folder.
+inline server::ServerConfig playServerConfig(const std::string& folder) {
     server::ServerConfig c = testServerConfig(folder + "/servers.db");
     // The channel these tests log in through vouches for every token its stand-in hands out.
     c.channelVerifier = [](const std::string&, const std::string&, const std::string& token,
                            const std::string&) { return !token.empty(); };
-    auto servers = std::make_unique<server::LocalServers>(c);
+    return c;
+}
+
+// The running servers, or null with the reason in *error.
+inline std::unique_ptr<server::LocalServers> startLocalServers(const std::string& folder,
+                                                               std::string* error) {
+    auto servers = std::make_unique<server::LocalServers>(playServerConfig(folder));
     if (!servers->start(error)) return nullptr;
     return servers;
 }

@@ -10,10 +10,10 @@
 #include <sstream>
 #include <string>
 
-#include "../platform/TempFolder.h"
 #include "../server/StartLocalServers.h"
 #include "ArmyCommand.h"
 #include "PlayCommand.h"
+#include "PlayFixture.h"
 #include "app/DataPool.h"
 #include "definitions/ModelEquipement.h"
 #include "engine/FileUtils.h"
@@ -33,30 +33,14 @@
 
 namespace {
 
-class ArmyPlayThroughTest : public ::testing::Test {
+class ArmyPlayThroughTest : public PlayFixture {
 protected:
     void SetUp() override {
-        previousRoot = engine::FileUtils::instance().getDataRoot();
-        engine::UserDefault::instance().setFilePath(folder.path() + "/prefs.sqlite");
-        platform::Analytics::instance().setFilePath(folder.path() + "/analytics.log");
-        platform::SecretStore::install(std::make_unique<platform::MemorySecretStore>());
-        platform::DeviceId::install(
-            std::make_unique<platform::DesktopDeviceId>(folder.path() + "/device_id"));
-        std::string error;
-        servers = startLocalServers(folder.path(), &error);
-        ASSERT_NE(servers, nullptr) << error;
-        options.dataDir = std::string(KV_SOURCE_DIR) + "/data";
-        options.seed = 7;
+        PlayFixture::SetUp();
+        if (HasFatalFailure()) return;
         // The scripts' player: registered and named, its starter army untouched.
         ASSERT_FALSE(
             post(false, "createName.php", freshLogin() + "&nick_name=Builder").contains("error_msg"));
-    }
-    void TearDown() override {
-        servers.reset();
-        ServerSettings::instance().resetToDefaults();
-        engine::UserDefault::instance().setFilePath(":memory:");
-        platform::Analytics::instance().setFilePath("");
-        engine::FileUtils::instance().setDataRoot(previousRoot);
     }
 
     // Plays a script of tools/play with its pictures written into the test's folder; the JSON printed.
@@ -68,19 +52,7 @@ protected:
         std::ofstream(script) << std::regex_replace(text.str(), std::regex("(^|\n)shot "),
                                                     "$1shot " + folder.path() + "/")
                               << extra;
-        DataPool& pool = DataPool::instance();
-        pool.userId = -1;
-        pool.password.clear();
-        pool.curToken.clear();
-        pool.loggedIn = false;
-        pool.loginStateChanged = false;
-        std::ostringstream out;
-        std::streambuf* saved = std::cout.rdbuf(out.rdbuf());
-        const int status =
-            playScript(options, script, 30, ServerUrls{servers->accountBaseUrl(), servers->gameBaseUrl()});
-        std::cout.rdbuf(saved);
-        *printed = out.str();
-        EXPECT_EQ(status, 0) << *printed;
+        EXPECT_EQ(playFile(script, printed), 0) << *printed;
         return nlohmann::json::parse(*printed, nullptr, false);
     }
 
@@ -114,11 +86,6 @@ protected:
         EXPECT_EQ(exitCode, 0);
         return nlohmann::json::parse(out.str(), nullptr, false);
     }
-
-    TempFolder folder;
-    std::string previousRoot;
-    std::unique_ptr<server::LocalServers> servers;
-    KvOptions options;
 };
 
 TEST_F(ArmyPlayThroughTest, ANewUnitTypeIsBuiltPlacedMovedAndSpedUpAndTheServerKeepsExactlyThat) {

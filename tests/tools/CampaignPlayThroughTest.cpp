@@ -12,9 +12,9 @@
 #include <sstream>
 #include <string>
 
-#include "../platform/TempFolder.h"
 #include "../server/StartLocalServers.h"
 #include "PlayCommand.h"
+#include "PlayFixture.h"
 #include "app/DataPool.h"
 #include "battle/BattleGlobal.h"
 #include "engine/FileUtils.h"
@@ -30,60 +30,36 @@
 
 namespace {
 
-class CampaignPlayThroughTest : public ::testing::Test {
+class CampaignPlayThroughTest : public PlayFixture {
 protected:
-    void SetUp() override {
-        previousRoot = engine::FileUtils::instance().getDataRoot();
-        engine::UserDefault::instance().setFilePath(folder.path() + "/prefs.sqlite");
-        platform::Analytics::instance().setFilePath(folder.path() + "/analytics.log");
-        platform::SecretStore::install(std::make_unique<platform::MemorySecretStore>());
-        platform::DeviceId::install(
-            std::make_unique<platform::DesktopDeviceId>(folder.path() + "/device_id"));
-        // The servers as kv game runs them: a new player gets the starter kit of the data folder.
-        server::ServerConfig config = testServerConfig(folder.path() + "/servers.db");
+    // The servers as kv game runs them: a new player gets the starter kit of the data folder.
+    server::ServerConfig serverConfig() override {
+        server::ServerConfig config = PlayFixture::serverConfig();
         config.starterArmyPath = std::string(KV_SOURCE_DIR) + "/data/config/StarterArmy.txt";
         config.starterCollectionPath = std::string(KV_SOURCE_DIR) + "/data/config/StarterCollection.txt";
-        servers = std::make_unique<server::LocalServers>(config);
-        std::string error;
-        ASSERT_TRUE(servers->start(&error)) << error;
-        options.dataDir = std::string(KV_SOURCE_DIR) + "/data";
-        options.seed = 7;
+        return config;
+    }
+    void SetUp() override {
+        PlayFixture::SetUp();
         // The scripts' pictures land in the test's folder.
         previousDir = std::filesystem::current_path();
         std::filesystem::current_path(folder.path());
     }
     void TearDown() override {
         std::filesystem::current_path(previousDir);
-        BattleGlobal::instance().AfterEndGame();
-        // The battles' shared armature pool goes with the game, as at the end of a kv process.
-        KVUtils::Armature_Uninstall();
-        servers.reset();
-        ServerSettings::instance().resetToDefaults();
-        engine::UserDefault::instance().setFilePath(":memory:");
-        platform::Analytics::instance().setFilePath("");
-        engine::FileUtils::instance().setDataRoot(previousRoot);
+        PlayFixture::TearDown();
     }
 
     // A shipped script played as a new kv play process would: nobody logged in yet.
     nlohmann::json play(const std::string& name) {
-        return playFile(std::string(KV_SOURCE_DIR) + "/tools/play/" + name);
+        return playScriptFile(std::string(KV_SOURCE_DIR) + "/tools/play/" + name);
     }
-    nlohmann::json playFile(const std::string& file) {
-        DataPool& pool = DataPool::instance();
-        pool.userId = -1;
-        pool.password.clear();
-        pool.curToken.clear();
-        pool.nickName.clear();
-        pool.loggedIn = false;
-        pool.loginStateChanged = false;
-        std::ostringstream out;
-        std::streambuf* saved = std::cout.rdbuf(out.rdbuf());
-        const int status =
-            playScript(options, file, 30, ServerUrls{servers->accountBaseUrl(), servers->gameBaseUrl()});
-        std::cout.rdbuf(saved);
-        nlohmann::json state = nlohmann::json::parse(out.str(), nullptr, false);
-        EXPECT_EQ(status, 0) << out.str();
-        EXPECT_TRUE(state.is_object()) << out.str();
+    nlohmann::json playScriptFile(const std::string& file) {
+        std::string printed;
+        const int status = playFile(file, &printed);
+        nlohmann::json state = nlohmann::json::parse(printed, nullptr, false);
+        EXPECT_EQ(status, 0) << printed;
+        EXPECT_TRUE(state.is_object()) << printed;
         EXPECT_EQ(state.value("commandsPlayed", -1), state.value("commands", -2)) << state.value("error", "");
         return state;
     }
@@ -132,11 +108,7 @@ protected:
         return body.substr(open + 8, close - open - 8);
     }
 
-    TempFolder folder;
-    std::string previousRoot;
     std::filesystem::path previousDir;
-    std::unique_ptr<server::LocalServers> servers;
-    KvOptions options;
 };
 
 TEST_F(CampaignPlayThroughTest, ANewPlayerWinsTheFirstStageAndTheServerKeepsItAcrossALogin) {
@@ -178,7 +150,7 @@ TEST_F(CampaignPlayThroughTest, AGameEndingMidBattleReleasesTheBattle) {
     for (std::string line; std::getline(shipped, line) && line.rfind("wait widget Button_Close", 0) != 0;)
         cut << line << "\n";
     cut.close();
-    const nlohmann::json state = playFile(folder.path() + "/mid_battle.txt");
+    const nlohmann::json state = playScriptFile(folder.path() + "/mid_battle.txt");
     ASSERT_EQ(state.value("scene", -1), 7) << state.dump();  // the battle screen stands over the stage list
     EXPECT_EQ(BattleGlobal::instance().roundManager.get(), nullptr);
     EXPECT_EQ(BattleGlobal::instance().displayLayer.get(), nullptr);

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "../platform/TempFolder.h"
 #include "../server/StartLocalServers.h"
+#include "PlayFixture.h"
 #include "app/DataPool.h"
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
@@ -25,52 +25,20 @@
 
 namespace {
 
-class MenuTourTest : public ::testing::Test {
+class MenuTourTest : public PlayFixture {
 protected:
-    void SetUp() override {
-        previousRoot = engine::FileUtils::instance().getDataRoot();
-        engine::UserDefault::instance().setFilePath(folder.path() + "/prefs.sqlite");
-        platform::Analytics::instance().setFilePath(folder.path() + "/analytics.log");
-        platform::SecretStore::install(std::make_unique<platform::MemorySecretStore>());
-        platform::DeviceId::install(
-            std::make_unique<platform::DesktopDeviceId>(folder.path() + "/device_id"));
-        std::string error;
-        servers = startLocalServers(folder.path(), &error);
-        ASSERT_NE(servers, nullptr) << error;
-        options.dataDir = std::string(KV_SOURCE_DIR) + "/data";
-        options.seed = 7;
-        DataPool& pool = DataPool::instance();
-        pool.userId = -1;
-        pool.password.clear();
-        pool.curToken.clear();
-        pool.nickName.clear();
-        pool.loggedIn = false;
-        pool.loginStateChanged = false;
-    }
     void TearDown() override {
-        servers.reset();
+        // The tour stored preferences of its own.
         KV_GamePrefs::instance().SetFirstStart();
-        ServerSettings::instance().resetToDefaults();
-        engine::UserDefault::instance().setFilePath(":memory:");
-        platform::Analytics::instance().setFilePath("");
-        engine::FileUtils::instance().setDataRoot(previousRoot);
+        PlayFixture::TearDown();
     }
-
-    TempFolder folder;
-    std::unique_ptr<server::LocalServers> servers;
-    KvOptions options;
-    std::string previousRoot;
 };
 
 TEST_F(MenuTourTest, TheTourNamesThePlayerKeepsTheSilenceAndEndsOnTheMainMenu) {
-    std::ostringstream out;
-    std::streambuf* saved = std::cout.rdbuf(out.rdbuf());
-    const int status = playScript(options, std::string(KV_SOURCE_DIR) + "/tools/play/menu_tour.txt", 30,
-                                  ServerUrls{servers->accountBaseUrl(), servers->gameBaseUrl()});
-    std::cout.rdbuf(saved);
-    ASSERT_EQ(status, 0) << out.str();
-    const nlohmann::json state = nlohmann::json::parse(out.str(), nullptr, false);
-    ASSERT_TRUE(state.is_object()) << out.str();
+    std::string printed;
+    ASSERT_EQ(playFile(std::string(KV_SOURCE_DIR) + "/tools/play/menu_tour.txt", &printed), 0) << printed;
+    const nlohmann::json state = nlohmann::json::parse(printed, nullptr, false);
+    ASSERT_TRUE(state.is_object()) << printed;
     EXPECT_EQ(state["scene"], 4);
     EXPECT_EQ(state["login"]["nickName"], "Tourist");
     EXPECT_EQ(state["popups"], nlohmann::json::array());

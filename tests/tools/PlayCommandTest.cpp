@@ -12,76 +12,23 @@
 #include <sstream>
 #include <string>
 
-#include "../platform/TempFolder.h"
-#include "../server/StartLocalServers.h"
+#include "PlayFixture.h"
 #include "app/DataPool.h"
-#include "engine/FileUtils.h"
-#include "engine/UserDefault.h"
-#include "net/ServerSettings.h"
-#include "platform/Analytics.h"
-#include "platform/DesktopDeviceId.h"
-#include "platform/DeviceId.h"
-#include "platform/MemorySecretStore.h"
-#include "platform/SecretStore.h"
-#include "server/LocalServers.h"
 
 namespace {
 
-class PlayCommandTest : public ::testing::Test {
+class PlayCommandTest : public PlayFixture {
 protected:
-    void SetUp() override {
-        previousRoot = engine::FileUtils::instance().getDataRoot();
-        engine::UserDefault::instance().setFilePath(folder.path() + "/prefs.sqlite");
-        platform::Analytics::instance().setFilePath(folder.path() + "/analytics.log");
-        platform::SecretStore::install(std::make_unique<platform::MemorySecretStore>());
-        platform::DeviceId::install(
-            std::make_unique<platform::DesktopDeviceId>(folder.path() + "/device_id"));
-        std::string error;
-        servers = startLocalServers(folder.path(), &error);
-        ASSERT_NE(servers, nullptr) << error;
-        options.dataDir = std::string(KV_SOURCE_DIR) + "/data";
-        options.seed = 7;
-    }
-    void TearDown() override {
-        servers.reset();
-        ServerSettings::instance().resetToDefaults();
-        engine::UserDefault::instance().setFilePath(":memory:");
-        platform::Analytics::instance().setFilePath("");
-        engine::FileUtils::instance().setDataRoot(previousRoot);
-    }
-
-    // Runs kv play on the script as a new process would: no one logged in yet. Its exit status,
-    // and what it printed in *printed.
-    int play(const std::string& scriptFile, std::string* printed) {
-        DataPool& pool = DataPool::instance();
-        pool.userId = -1;
-        pool.password.clear();
-        pool.curToken.clear();
-        pool.loggedIn = false;
-        pool.loginStateChanged = false;
-        std::ostringstream out;
-        std::streambuf* saved = std::cout.rdbuf(out.rdbuf());
-        const int status = playScript(options, scriptFile, 30,
-                                      ServerUrls{servers->accountBaseUrl(), servers->gameBaseUrl()});
-        std::cout.rdbuf(saved);
-        *printed = out.str();
-        return status;
-    }
     std::string writeScript(const std::string& text) {
         const std::string file = folder.path() + "/script.txt";
         std::ofstream(file) << text;
         return file;
     }
-
-    TempFolder folder;
-    std::string previousRoot;
-    std::unique_ptr<server::LocalServers> servers;
-    KvOptions options;
 };
 
 TEST_F(PlayCommandTest, ExampleScriptLogsANewPlayerInAndPrintsTheLoginValues) {
     std::string printed;
-    ASSERT_EQ(play(std::string(KV_SOURCE_DIR) + "/tools/play/new_player.txt", &printed), 0) << printed;
+    ASSERT_EQ(playFile(std::string(KV_SOURCE_DIR) + "/tools/play/new_player.txt", &printed), 0) << printed;
     // One JSON object on one line.
     ASSERT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
     const nlohmann::json state = nlohmann::json::parse(printed, nullptr, false);
@@ -108,12 +55,12 @@ TEST_F(PlayCommandTest, ExampleScriptLogsANewPlayerInAndPrintsTheLoginValues) {
 TEST_F(PlayCommandTest, ScriptThatCannotGoOnPrintsWhereItStoppedAndTheMessagesShown) {
     // The account exists with another password: the server refuses, and the start button never shows.
     std::string printed;
-    ASSERT_EQ(play(std::string(KV_SOURCE_DIR) + "/tools/play/new_player.txt", &printed), 0) << printed;
+    ASSERT_EQ(playFile(std::string(KV_SOURCE_DIR) + "/tools/play/new_player.txt", &printed), 0) << printed;
     const std::string script = writeScript(
         "tap Button_Login\nwait 20\n"
         "type TextField_AccountInput wanderer\ntype TextField_PasswordInput not-the-password\n"
         "tap Button_Login\nwait widget Button_Start 1\n");
-    EXPECT_EQ(play(script, &printed), 1);
+    EXPECT_EQ(playFile(script, &printed), 1);
     const nlohmann::json state = nlohmann::json::parse(printed, nullptr, false);
     ASSERT_TRUE(state.is_object()) << printed;
     EXPECT_EQ(state["scene"], 3);
@@ -127,7 +74,7 @@ TEST_F(PlayCommandTest, ScriptThatCannotGoOnPrintsWhereItStoppedAndTheMessagesSh
 TEST_F(PlayCommandTest, ShotWritesTheScreenAsItStandsWherePlayRuns) {
     const std::string picture = folder.path() + "/start.png";
     std::string printed;
-    ASSERT_EQ(play(writeScript("wait 10\nshot " + picture + "\n"), &printed), 0) << printed;
+    ASSERT_EQ(playFile(writeScript("wait 10\nshot " + picture + "\n"), &printed), 0) << printed;
     SDL_Surface* loaded = IMG_Load(picture.c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
     EXPECT_EQ(loaded->w, 1136);
@@ -146,7 +93,7 @@ TEST_F(PlayCommandTest, ShotWritesTheScreenAsItStandsWherePlayRuns) {
     EXPECT_GT(differing, 20);
 
     const std::string nowhere = folder.path() + "/no/such/folder/start.png";
-    EXPECT_EQ(play(writeScript("shot " + nowhere + "\n"), &printed), 1);
+    EXPECT_EQ(playFile(writeScript("shot " + nowhere + "\n"), &printed), 1);
     const nlohmann::json state = nlohmann::json::parse(printed, nullptr, false);
     ASSERT_TRUE(state.is_object()) << printed;
     EXPECT_EQ(state.value("error", "").rfind("line 1: cannot write " + nowhere, 0), 0u) << printed;
