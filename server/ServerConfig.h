@@ -18,7 +18,8 @@ struct ServerConfig {
     // The game's definition file: equipment sizes, values and rarities, the campaign's stages and
     // rewards. The server never trusts a client's word for these.
     std::string definitionsPath = "data/config/PrepareData.plist";
-    // Settings texts; an empty path takes the built-in default.
+    // The starter kit, from the data folder (required); the shop and gift settings take their
+    // built-in defaults when empty.
     std::string starterArmyPath;
     std::string starterCollectionPath;
     std::string shopPath;

@@ -19,8 +19,16 @@ bool readFile(const std::string& path, std::string& text) {
 }
 
 // The settings file at path, or the built-in text when no path is given.
+// A settings file's text; without a file, the fallback, or an error when there is none: the
+// starter kit is the game's own content, which only the data folder holds.
 bool settingsText(const std::string& path, const char* fallback, std::string& text, std::string* error) {
     if (path.empty()) {
+        if (!fallback) {
+            if (error)
+                *error =
+                    "no starter kit: give the data folder's config/StarterArmy.txt and StarterCollection.txt";
+            return false;
+        }
         text = fallback;
         return true;
     }
@@ -69,8 +77,8 @@ bool ServerContext::open(std::string* error) {
     }
 
     std::string collection, army, shopText, codes;
-    if (!settingsText(config.starterCollectionPath, StarterKit::defaultCollectionText(), collection, error) ||
-        !settingsText(config.starterArmyPath, StarterKit::defaultArmyText(), army, error) ||
+    if (!settingsText(config.starterCollectionPath, nullptr, collection, error) ||
+        !settingsText(config.starterArmyPath, nullptr, army, error) ||
         !settingsText(config.shopPath, ShopCatalog::defaultText(), shopText, error) ||
         !settingsText(config.giftCodesPath, GiftCodes::defaultText(), codes, error))
         return false;

@@ -9,27 +9,6 @@ namespace server {
 
 namespace {
 
-// Enough pieces for the starter army and a few more unit types of every common kind.
-const char* const kDefaultCollection =
-    "14[C]12[M]1001[C]4[M]1002[C]8[M]2041[C]4[M]2042[C]4[M]2043[C]4[M]2046[C]6[M]2048[C]"
-    "8[M]3112[C]4[M]3117[C]12[M]4151[C]4[M]4165[C]3[M]5221[C]2[M]4152[C]2[M]2051";
-
-// Training Army: three guards and three bowmen in squad 1, with one horseman (two cells wide,
-// anchored at cell 15, covering cell 9) and a second horseman left in the unit list.
-const char* const kDefaultArmy =
-    "1[A]308[A]Training Army[A]3[A]"
-    "3[U]Rider[U]1[U]2[U]2[M]1001[PE]2[M]2041[PE]2[M]3112[PE]2[M]4151[PE]2[M]5221[A]"
-    "2[U]Bowman[U]0[U]3[U]3[M]1001[PE]3[M]2048[PE]0[M]-1[PE]3[M]4151[PE]0[M]-1[A]"
-    "1[U]Guard[U]0[U]3[U]3[M]1001[PE]3[M]2041[PE]3[M]3112[PE]3[M]4151[PE]0[M]-1[A]"
-    "1[S]12[S]0[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]2[S]2[S]2[S]-2[S]-1[S]-1[S]1[S]1[S]1[S]3[S]-1[S]-1[S][A]"
-    "2[S]9[S]0[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]["
-    "A]"
-    "3[S]6[S]0[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]["
-    "A]"
-    "4[S]3[S]0[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]["
-    "A]"
-    "5[S]0[S]0[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]";
-
 constexpr int kSlotKinds[5] = {EquipmentCatalog::kCreature, EquipmentCatalog::kWeapon,
                                EquipmentCatalog::kShield, EquipmentCatalog::kArmour,
                                EquipmentCatalog::kSpecial};
@@ -41,13 +20,6 @@ std::string trimmed(const std::string& text) {
 }
 
 }  // namespace
-
-const char* StarterKit::defaultCollectionText() {
-    return kDefaultCollection;
-}
-const char* StarterKit::defaultArmyText() {
-    return kDefaultArmy;
-}
 
 std::pair<int, int> StarterKit::footprint(const UnitType& unit, const EquipmentCatalog& catalog) {
     int w = 0, h = 0;

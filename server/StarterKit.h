@@ -1,8 +1,8 @@
 #pragma once
 // What a new player owns: a collection of equipment and one army ready to fight, so that the game
 // can be played at once. Both are tagged texts (a "[C]" collection, an "[A]" army), read from
-// settings files or taken from the built-in defaults, and checked against the equipment
-// definitions when the server starts.
+// the data folder's config/StarterArmy.txt and config/StarterCollection.txt (the game's own
+// content, in one place), and checked against the equipment definitions when the server starts.
 #include <array>
 #include <map>
 #include <string>
@@ -35,9 +35,6 @@ struct ArmyLayout {
 
 class StarterKit {
 public:
-    static const char* defaultCollectionText();
-    static const char* defaultArmyText();
-
     // Reads both texts; false with a reason when a text is malformed, names an unknown piece, or
     // its units need more pieces than the collection holds.
     bool load(const std::string& collectionText, const std::string& armyText, const EquipmentCatalog& catalog,

@@ -22,7 +22,7 @@ const std::string kNoAnswer = "the line went dead";
 }  // namespace
 
 TEST_F(ArmyEditorTest, ShowsTheArmyItIsGiven) {
-    giveArmy(kStarterArmy);
+    giveArmy(support::trainingArmy());
     openEditor();
     ASSERT_EQ(editor->getListSize(), 3u);
     // Squad 1 is rightmost; its cell views carry the squad and cell in their tag.
@@ -110,7 +110,7 @@ TEST_F(ArmyEditorTest, DragAndDropAsksTheServerFirstAndChangesOnlyWhatItAccepts)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        giveArmy(kStarterArmy);
+        giveArmy(support::trainingArmy());
         openEditor();
         respond("changeArmyUnitPlace.php", c.answer);
         requests.clear();
@@ -141,7 +141,7 @@ TEST_F(ArmyEditorTest, DragAndDropAsksTheServerFirstAndChangesOnlyWhatItAccepts)
 }
 
 TEST_F(ArmyEditorTest, ATapOnTheListOpensTheUnitEditorAndSendsNothing) {
-    giveArmy(kStarterArmy);
+    giveArmy(support::trainingArmy());
     openEditor();
     tap(editor->listEntryCentre(2));
     step(2);
@@ -156,7 +156,7 @@ TEST_F(ArmyEditorTest, ATapOnTheListOpensTheUnitEditorAndSendsNothing) {
 
 TEST_F(ArmyEditorTest, AUnitWorthMoreThanTheFreePointsStaysInTheList) {
     // The same army with 990 of its 1000 points used: the rider (62) does not fit the budget.
-    std::string text = kStarterArmy;
+    std::string text = support::trainingArmy();
     text.replace(text.find("308"), 3, "990");
     giveArmy(text);
     openEditor();
@@ -169,7 +169,7 @@ TEST_F(ArmyEditorTest, AUnitWorthMoreThanTheFreePointsStaysInTheList) {
 }
 
 TEST_F(ArmyEditorTest, SpeedAndResetChangeTheArmyOnlyWhenTheServerSaysYes) {
-    giveArmy(kStarterArmy);
+    giveArmy(support::trainingArmy());
     openEditor();
     engine::Button* speed = editor->getSpeedButton(1);
     ASSERT_NE(speed, nullptr);
@@ -221,7 +221,7 @@ TEST_F(ArmyEditorTest, AnArmyTextThatIsNoArmyShowsTheArmyEmpty) {
 TEST_F(ArmyEditorTest, AFullStripScrollsOnlyForAFingerThatTravelsAcrossIt) {
     // Twelve unit types overflow the strip: a drag that wanders sideways a little still picks the
     // figure up; one that sweeps across before the figure is picked up scrolls and sends nothing.
-    std::string text = kStarterArmy;
+    std::string text = support::trainingArmy();
     std::string extra;
     for (int id = 4; id <= 12; ++id)
         extra +=
@@ -249,9 +249,9 @@ TEST_F(ArmyEditorTest, AFullStripScrollsOnlyForAFingerThatTravelsAcrossIt) {
 }
 
 TEST_F(ArmyEditorTest, AnotherArmyIsAskedForOnceAndShownWhenItComes) {
-    giveArmy(kStarterArmy);
+    giveArmy(support::trainingArmy());
     openEditor();
-    std::string second = kStarterArmy;
+    std::string second = support::trainingArmy();
     second[0] = '2';
     respond("getArmyInfo.php", "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>2</key><string>" +
                                    second + "</string></dict></plist>");

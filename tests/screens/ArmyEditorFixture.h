@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/TrainingKit.h"
 #include "ScreensFixture.h"
 #include "app/DataPool.h"
 #include "engine/SpriteFrameCache.h"
@@ -16,27 +17,6 @@
 #include "model/KV_MetaUnit.h"
 #include "screens/ArmyCreationScreen.h"
 #include "screens/GeneralPopWindowLayer.h"
-
-// The local server's starter army: riders (id 3, 2 cells wide, 62 points, one left in the list)
-// anchored at cell 15 of squad 1 (covering 9), bowmen (id 2) at cells 6 to 8, guards (id 1, 42
-// points) at 12 to 14; 308 points used.
-inline const char* const kStarterArmy =
-    "1[A]308[A]Training Army[A]3[A]"
-    "3[U]Rider[U]1[U]2[U]2[M]1001[PE]2[M]2041[PE]2[M]3112[PE]2[M]4151[PE]2[M]5221[A]"
-    "2[U]Bowman[U]0[U]3[U]3[M]1001[PE]3[M]2048[PE]0[M]-1[PE]3[M]4151[PE]0[M]-1[A]"
-    "1[U]Guard[U]0[U]3[U]3[M]1001[PE]3[M]2041[PE]3[M]3112[PE]3[M]4151[PE]0[M]-1[A]"
-    "1[S]12[S]0[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]2[S]2[S]2[S]-2[S]-1[S]-1[S]1[S]1[S]1[S]3[S]-1[S]-1[S][A]"
-    "2[S]9[S]0[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]["
-    "A]"
-    "3[S]6[S]0[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]["
-    "A]"
-    "4[S]3[S]0[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]["
-    "A]"
-    "5[S]0[S]0[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]";
-// The local server's starter collection.
-inline const char* const kStarterCollection =
-    "14[C]12[M]1001[C]4[M]1002[C]8[M]2041[C]4[M]2042[C]4[M]2043[C]4[M]2046[C]6[M]2048[C]"
-    "8[M]3112[C]4[M]3117[C]12[M]4151[C]4[M]4165[C]3[M]5221[C]2[M]4152[C]2[M]2051";
 
 class ArmyEditorTest : public ScreensTest {
 public:
@@ -65,7 +45,8 @@ public:
     void TearDown() override { ScreensTest::TearDown(); }
 
     // Army 1 from a text, stocked from the collection, as the main menu leaves it.
-    KV_MetaArmy* giveArmy(const std::string& text, const std::string& collection = kStarterCollection) {
+    KV_MetaArmy* giveArmy(const std::string& text,
+                          const std::string& collection = support::trainingCollection()) {
         DataPool& pool = DataPool::instance();
         pool.gameProgress->GetCollection()->Decode(collection);
         pool.gameProgress->getArmy(1)->Decode(text);

@@ -99,7 +99,7 @@ TEST_F(UnitEditorTest, SlotLocksFollowThePiecesPutOn) {
 }
 
 TEST_F(UnitEditorTest, TheLabelsShowTheLoadoutsValueAndTheArmysFreePoints) {
-    giveArmy(kStarterArmy);
+    giveArmy(support::trainingArmy());
     openUnitEditor();
     auto label = [this](const char* name) {
         auto* a = dynamic_cast<engine::TextAtlas*>(unitEditor->getWidgetByName(name));
@@ -155,7 +155,7 @@ TEST_F(UnitEditorTest, SavingNeedsACreatureAndTheCountStopsAtTheStock) {
 }
 
 TEST_F(UnitEditorTest, ConfirmingANewTypeSendsItsPiecesAndAddsItFirst) {
-    giveArmy(kStarterArmy);
+    giveArmy(support::trainingArmy());
     respond("createArmyUnit.php", kOk);
     openUnitEditor();
     unitEditor->DropEquip(item(1002));
@@ -189,7 +189,7 @@ TEST_F(UnitEditorTest, ConfirmingANewTypeSendsItsPiecesAndAddsItFirst) {
 }
 
 TEST_F(UnitEditorTest, EditingAPlacedTypeFreesItsPiecesUntilClosedAndTakesItsCopiesOffWhenSaved) {
-    giveArmy(kStarterArmy);
+    giveArmy(support::trainingArmy());
     KV_MetaUnit* guard = army()->GetInventoryUnit(1);
     const int freeRecruits = stock(1001);
     openUnitEditor(guard);

@@ -1,27 +1,8 @@
 // The army editor's and unit editor's scripts, checked through the army texts the game reads.
 #include <fstream>
 
+#include "../support/TrainingKit.h"
 #include "ServerFixture.h"
-
-namespace {
-
-// The starter army as the game must read it: units newest first, the horseman two cells wide
-// anchored at cell 15 so cell 9 is covered, used points 3 x 42 + 3 x 40 + 62.
-const char* const kStarterArmy =
-    "1[A]308[A]Training Army[A]3[A]"
-    "3[U]Rider[U]1[U]2[U]2[M]1001[PE]2[M]2041[PE]2[M]3112[PE]2[M]4151[PE]2[M]5221[A]"
-    "2[U]Bowman[U]0[U]3[U]3[M]1001[PE]3[M]2048[PE]0[M]-1[PE]3[M]4151[PE]0[M]-1[A]"
-    "1[U]Guard[U]0[U]3[U]3[M]1001[PE]3[M]2041[PE]3[M]3112[PE]3[M]4151[PE]0[M]-1[A]"
-    "1[S]12[S]0[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]2[S]2[S]2[S]-2[S]-1[S]-1[S]1[S]1[S]1[S]3[S]-1[S]-1[S][A]"
-    "2[S]9[S]0[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]["
-    "A]"
-    "3[S]6[S]0[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]["
-    "A]"
-    "4[S]3[S]0[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]["
-    "A]"
-    "5[S]0[S]0[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]-1[S]";
-
-}  // namespace
 
 class ArmyScriptsTest : public ServerFixture {
 protected:
@@ -47,8 +28,8 @@ TEST_F(ArmyScriptsTest, ANewPlayerHasTheStarterArmyInArmyOneAndTheArena) {
     EXPECT_TRUE(a.contains("5"));
     EXPECT_FALSE(a.contains("1"));
     EXPECT_EQ(a.textOf("2").substr(0, 35), "2[A]0[A]Second Army[A]0[A]1[S]12[S]");
-    EXPECT_EQ(army(1), kStarterArmy);
-    std::string arena = kStarterArmy;
+    EXPECT_EQ(army(1), support::trainingArmy());
+    std::string arena = support::trainingArmy();
     arena[0] = '6';
     arena.replace(arena.find("Training Army"), 13, "Duel Army");
     EXPECT_EQ(army(6), arena);

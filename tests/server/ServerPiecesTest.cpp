@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../support/TrainingKit.h"
 #include "engine/PlistReader.h"
 #include "server/EquipmentCatalog.h"
 #include "server/FormBody.h"
@@ -99,14 +100,13 @@ protected:
 TEST_F(StarterKitTest, TheDefaultsLoadAndBrokenKitsAreRefusedWithAReason) {
     StarterKit kit;
     std::string error;
-    ASSERT_TRUE(kit.load(StarterKit::defaultCollectionText(), StarterKit::defaultArmyText(), catalog, &error))
-        << error;
+    ASSERT_TRUE(kit.load(support::trainingCollection(), support::trainingArmy(), catalog, &error)) << error;
     EXPECT_EQ(kit.collection().at(1001), 12);
     ASSERT_EQ(kit.army().units.size(), 3u);
     EXPECT_EQ(kit.army().units[0].available, 1);   // one rider of two placed
     EXPECT_EQ(kit.army().squads[0].cells[9], -1);  // a covered cell is no anchor
 
-    const std::string army = StarterKit::defaultArmyText();
+    const std::string army = support::trainingArmy();
     auto replaced = [&](const std::string& from, const std::string& to) {
         std::string a = army;
         a.replace(a.find(from), from.size(), to);
@@ -119,11 +119,9 @@ TEST_F(StarterKitTest, TheDefaultsLoadAndBrokenKitsAreRefusedWithAReason) {
         {"1[C]12[M]1001", army, "too few"},
         {"2[C]12[M]1001", army, "count"},
         {"1[C]5[M]777777", army, "unknown equipment"},
-        {StarterKit::defaultCollectionText(), replaced("2[M]5221", "2[M]2042"), "slot"},
-        {StarterKit::defaultCollectionText(), replaced("-2[S]-1[S]-1[S]1[S]", "-2[S]-1[S]-1[S]3[S]"),
-         "overlap"},
-        {StarterKit::defaultCollectionText(), replaced("1[A]308[A]Training Army[A]3", "1[A]0[A]T[A]4"),
-         "count"},
+        {support::trainingCollection(), replaced("2[M]5221", "2[M]2042"), "slot"},
+        {support::trainingCollection(), replaced("-2[S]-1[S]-1[S]1[S]", "-2[S]-1[S]-1[S]3[S]"), "overlap"},
+        {support::trainingCollection(), replaced("1[A]308[A]Training Army[A]3", "1[A]0[A]T[A]4"), "count"},
     };
     for (const Case& c : cases) {
         std::string why;

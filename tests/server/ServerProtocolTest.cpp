@@ -3,7 +3,8 @@
 
 namespace {
 
-const char* const kStarterCollection =
+// The tests' starter collection as the server answers it: in the order of the pieces' ids.
+const char* const kStarterCollectionAnswer =
     "14[C]12[M]1001[C]4[M]1002[C]8[M]2041[C]4[M]2042[C]4[M]2043[C]4[M]2046[C]6[M]2048[C]2[M]2051[C]8[M]3112["
     "C]"
     "4[M]3117[C]12[M]4151[C]2[M]4152[C]4[M]4165[C]3[M]5221";
@@ -47,7 +48,7 @@ TEST_F(AccountTest, GameLoginAnswersThePlayersValuesAndAStarterKit) {
     EXPECT_EQ(token.find_first_not_of("0123456789abcdef"), std::string::npos);
 
     engine::PlistValue items = game("getItemFavorites.php", "user_id=" + id + "&cur_token=" + token);
-    EXPECT_EQ(items.textOf("itemFavorites"), kStarterCollection);
+    EXPECT_EQ(items.textOf("itemFavorites"), kStarterCollectionAnswer);
 }
 
 TEST_F(AccountTest, GameLoginChecksTheAccountsPassword) {

@@ -6,13 +6,17 @@
 #include <memory>
 #include <string>
 
+#include "../support/TrainingKit.h"
 #include "server/LocalServers.h"
 
-// Settings over the shipped definitions and the given database file, hashing at the lowest cost.
+// Settings over the shipped definitions, the tests' small starter kit and the given database file,
+// hashing at the lowest cost.
 inline server::ServerConfig testServerConfig(const std::string& databasePath) {
     server::ServerConfig c;
     c.databasePath = databasePath;
     c.definitionsPath = std::string(KV_SOURCE_DIR) + "/data/config/PrepareData.plist";
+    c.starterArmyPath = support::trainingArmyPath();
+    c.starterCollectionPath = support::trainingCollectionPath();
     c.pwhashOpsLimit = crypto_pwhash_OPSLIMIT_MIN;
     c.pwhashMemLimit = crypto_pwhash_MEMLIMIT_MIN;
     return c;
