@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -25,6 +26,10 @@ public:
         if (port_ <= 0) return -1;
         // The socket listens from the bind on: early requests wait in its backlog.
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // The library's stop does nothing to a server whose loop has not begun, which would then
+        // wait for a connection for ever: a test that stops at once must find it running.
+        for (int i = 0; i < 5000 && !server_.is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return port_;
     }
     void stop() {
