@@ -1,14 +1,42 @@
 #include "screens/DropDownBoxLayer.h"
 
+#include <algorithm>
+
 #include "app/KV_SfxFactory.h"
 #include "app/SceneManager.h"
 #include "app/Sound.h"
 #include "engine/Button.h"
 #include "engine/CallFunc.h"
+#include "engine/ImageView.h"
 #include "engine/LayoutReader.h"
 #include "engine/ScaleTo.h"
 #include "engine/Sequence.h"
+#include "screens/EquipmentFilter.h"
 #include "screens/ScreenLayout.h"
+
+DropDownBoxLayer* DropDownBoxLayer::openFilter(engine::Node* owner, engine::Widget* button, bool types,
+                                               std::function<void(int value)> choose) {
+    if (!owner || !button) return nullptr;
+    const auto& pictures = types ? EquipmentFilter::TYPE_IMAGES : EquipmentFilter::RARITY_IMAGES;
+    const auto& values = types ? EquipmentFilter::TYPE_VALUES : EquipmentFilter::RARITY_VALUES;
+    DropDownBoxLayer* box = create(owner, [button, types, &pictures, &values, choose = std::move(choose)](
+                                              engine::Widget* w, engine::TouchEventType t) {
+        if (t != engine::TouchEventType::Ended || !w) return;
+        const int entry = std::clamp(w->getTag(), 0, EquipmentFilter::ENTRY_COUNT - 1);
+        if (auto* name = dynamic_cast<engine::ImageView*>(
+                button->findWidget(types ? "Image_TypeName" : "Image_QualityName")))
+            name->loadTexture(pictures[entry]);
+        choose(values[entry]);
+    });
+    if (!box) return nullptr;
+    std::array<std::string, ENTRY_COUNT> images;
+    for (int i = 0; i < ENTRY_COUNT; ++i) images[i] = pictures[i];
+    box->SetupList(images);
+    box->ExternalSetData(button->convertToWorldSpace({button->getContentSize().width / 2, 0}),
+                         types ? KIND_TYPES : KIND_RARITIES);
+    owner->addChild(box, Z_ORDER);
+    return box;
+}
 
 DropDownBoxLayer* DropDownBoxLayer::create(engine::Node* owner, Handler handler) {
     auto* layer = new DropDownBoxLayer();

@@ -26,6 +26,11 @@ public:
     // owner is the node the handler belongs to; it outlives the list (the list is its child).
     static DropDownBoxLayer* create(engine::Node* owner, Handler handler);
 
+    // The type (types) or rarity filter of an equipment list, dropped down under its button on
+    // owner: the chosen entry's picture goes on the button and choose hears the filter's value.
+    static DropDownBoxLayer* openFilter(engine::Node* owner, engine::Widget* button, bool types,
+                                        std::function<void(int value)> choose);
+
     // The point, in world space, below which the list opens, and the kind of list.
     void ExternalSetData(engine::Vec2 point, int kind);
     void SetupList(const std::array<std::string, ENTRY_COUNT>& images);

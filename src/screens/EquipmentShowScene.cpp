@@ -16,11 +16,11 @@
 #include "model/MetaCollection.h"
 #include "model/MetaEquipement.h"
 #include "model/MetaStatsList.h"
-#include "screens/KVUtilsPanel.h"
 #include "screens/DropDownBoxLayer.h"
 #include "screens/EquipmentFilter.h"
 #include "screens/GeneralPopWindowLayer.h"
 #include "screens/KVUtilsNames.h"
+#include "screens/KVUtilsPanel.h"
 #include "screens/PublicTopLayer.h"
 #include "screens/ScreenLayout.h"
 #include "screens/UIBtnSet.h"
@@ -203,27 +203,12 @@ void EquipmentShowScene::onClickNotOpen(engine::Widget*, engine::TouchEventType 
 }
 
 void EquipmentShowScene::openFilter(engine::Widget* button, bool types) {
-    DropDownBoxLayer* box =
-        DropDownBoxLayer::create(this, [this, button, types](engine::Widget* w, engine::TouchEventType t) {
-            if (t != engine::TouchEventType::Ended || !w) return;
-            const int entry = std::clamp(w->getTag(), 0, EquipmentFilter::ENTRY_COUNT - 1);
-            if (auto* name = dynamic_cast<engine::ImageView*>(
-                    button->findWidget(types ? "Image_TypeName" : "Image_QualityName")))
-                name->loadTexture(types ? EquipmentFilter::TYPE_IMAGES[entry]
-                                        : EquipmentFilter::RARITY_IMAGES[entry]);
-            if (types)
-                SetTypeFilter(EquipmentFilter::TYPE_VALUES[entry]);
-            else
-                SetRarityFilter(EquipmentFilter::RARITY_VALUES[entry]);
-        });
-    if (!box) return;
-    std::array<std::string, DropDownBoxLayer::ENTRY_COUNT> images;
-    for (int i = 0; i < DropDownBoxLayer::ENTRY_COUNT; ++i)
-        images[i] = types ? EquipmentFilter::TYPE_IMAGES[i] : EquipmentFilter::RARITY_IMAGES[i];
-    box->SetupList(images);
-    box->ExternalSetData(button->convertToWorldSpace({button->getContentSize().width / 2, 0}),
-                         types ? DropDownBoxLayer::KIND_TYPES : DropDownBoxLayer::KIND_RARITIES);
-    addChild(box, DropDownBoxLayer::Z_ORDER);
+    DropDownBoxLayer::openFilter(this, button, types, [this, types](int value) {
+        if (types)
+            SetTypeFilter(value);
+        else
+            SetRarityFilter(value);
+    });
 }
 
 void EquipmentShowScene::onClickSelectType(engine::Widget* sender, engine::TouchEventType type) {

@@ -10,11 +10,9 @@
 #include "engine/Button.h"
 #include "engine/DelayTime.h"
 #include "engine/Label.h"
-#include "engine/LayoutReader.h"
 #include "engine/RepeatForever.h"
 #include "engine/RotateBy.h"
 #include "engine/Sequence.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/Text.h"
 #include "model/KV_MetaArmy.h"
 #include "net/HTTPClient.h"
@@ -22,6 +20,7 @@
 #include "screens/GeneralInputLayer.h"
 #include "screens/GeneralPopWindowLayer.h"
 #include "screens/HelpAndNoticeLayer.h"
+#include "screens/ScreenLayout.h"
 #include "screens/UIBtnSet.h"
 
 namespace {
@@ -78,12 +77,7 @@ bool MainMenuScene::init() {
 }
 
 void MainMenuScene::initLayer() {
-    engine::LayoutReader::Info info;
-    engine::Widget* root =
-        engine::LayoutReader::widgetFromFile(getWidgetPatchFromFileName(LAYOUT_FILE), nullptr, &info);
-    for (const std::string& sheet : info.atlases)
-        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
-    if (root) addWidget(root);
+    if (engine::Widget* root = ScreenLayout::load(LAYOUT_FILE)) addWidget(root);
     // Buying currencies is the shop's business; the menu's own buy buttons stay out of the way.
     for (const char* buy : {"Button_BuyPhysical", "Button_BuyGold", "Button_BuyDiamond"})
         UIBtnSetVisible(getWidgetByName(buy), false);

@@ -6,14 +6,13 @@
 #include "app/KV_TextFactory.h"
 #include "app/SceneManager.h"
 #include "app/Sound.h"
-#include "engine/LayoutReader.h"
 #include "engine/Slider.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/Text.h"
 #include "model/KV_GamePrefs.h"
 #include "screens/GeneralInputLayer.h"
 #include "screens/HelpAndNoticeLayer.h"
 #include "screens/PublicTopLayer.h"
+#include "screens/ScreenLayout.h"
 
 namespace {
 
@@ -34,12 +33,7 @@ bool SettingScene::init() {
 }
 
 void SettingScene::initLayer() {
-    engine::LayoutReader::Info info;
-    engine::Widget* root =
-        engine::LayoutReader::widgetFromFile(getWidgetPatchFromFileName(LAYOUT_FILE), nullptr, &info);
-    for (const std::string& sheet : info.atlases)
-        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
-    if (root) addWidget(root);
+    if (engine::Widget* root = ScreenLayout::load(LAYOUT_FILE)) addWidget(root);
     topLayer = PublicTopLayer::create(this);
     if (topLayer) {
         addChild(topLayer, 1);

@@ -1,4 +1,5 @@
 #include "screens/SocialWidgets.h"
+#include "screens/ScreenLayout.h"
 
 #include <cstdlib>
 
@@ -9,8 +10,6 @@
 #include "engine/Button.h"
 #include "engine/ImageView.h"
 #include "engine/Label.h"
-#include "engine/LayoutReader.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/Text.h"
 #include "engine/TextAtlas.h"
 #include "engine/UILayer.h"
@@ -22,13 +21,8 @@ bool isTextId(const std::string& text) {
 }
 
 engine::Widget* readLayout(const std::string& file) {
-    engine::LayoutReader::Info info;
-    engine::Widget* root =
-        engine::LayoutReader::widgetFromFile(getWidgetPatchFromFileName(file), nullptr, &info);
-    if (!root) return nullptr;
-    for (const std::string& sheet : info.atlases)
-        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
-    SocialWidgets::localise(root);
+    engine::Widget* root = ScreenLayout::load(file);
+    if (root) SocialWidgets::localise(root);
     return root;
 }
 
@@ -49,10 +43,7 @@ std::string wrapped(const engine::Text& label, const std::string& text) {
 }  // namespace
 
 void SocialWidgets::loadSheets(const std::string& file) {
-    engine::LayoutReader::Info info;
-    if (!engine::LayoutReader::widgetFromFile(getWidgetPatchFromFileName(file), nullptr, &info)) return;
-    for (const std::string& sheet : info.atlases)
-        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
+    ScreenLayout::load(file);
 }
 
 engine::Widget* SocialWidgets::loadLayout(engine::UILayer* layer, const std::string& file) {

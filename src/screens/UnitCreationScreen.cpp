@@ -19,6 +19,7 @@
 #include "engine/Sequence.h"
 #include "engine/Text.h"
 #include "engine/TextAtlas.h"
+#include "figures/UnitView.h"
 #include "model/KV_GameProgress.h"
 #include "model/KV_MetaArmy.h"
 #include "model/KV_MetaUnit.h"
@@ -26,14 +27,13 @@
 #include "model/MetaPlayerEquipement.h"
 #include "net/HTTPClient.h"
 #include "net/ServerApi.h"
-#include "screens/KVUtilsPanel.h"
-#include "figures/UnitView.h"
 #include "screens/ArmyCreationScreen.h"
 #include "screens/CreateComfirmLayer.h"
 #include "screens/DropDownBoxLayer.h"
 #include "screens/EquipmentFilter.h"
 #include "screens/GeneralPopWindowLayer.h"
 #include "screens/KVUtilsNames.h"
+#include "screens/KVUtilsPanel.h"
 #include "screens/ScreenLayout.h"
 #include "screens/UnitCreationList.h"
 #include "screens/UnitFigureKind.h"
@@ -581,39 +581,11 @@ void UnitCreationScreen::Close(bool saved) {
 void UnitCreationScreen::onClickSelectType(engine::Widget* sender, engine::TouchEventType type) {
     if (type != engine::TouchEventType::Ended || closing || !sender) return;
     playSound(KV_SfxFactory::GetOKSoundId());
-    DropDownBoxLayer* box =
-        DropDownBoxLayer::create(this, [this, sender](engine::Widget* w, engine::TouchEventType t) {
-            if (t != engine::TouchEventType::Ended || !w) return;
-            const int entry = std::clamp(w->getTag(), 0, EquipmentFilter::ENTRY_COUNT - 1);
-            if (auto* name = dynamic_cast<engine::ImageView*>(sender->findWidget("Image_TypeName")))
-                name->loadTexture(EquipmentFilter::TYPE_IMAGES[entry]);
-            SetTypeFilter(EquipmentFilter::TYPE_VALUES[entry]);
-        });
-    if (!box) return;
-    std::array<std::string, DropDownBoxLayer::ENTRY_COUNT> images;
-    for (int i = 0; i < 6; ++i) images[i] = EquipmentFilter::TYPE_IMAGES[i];
-    box->SetupList(images);
-    box->ExternalSetData(sender->convertToWorldSpace({sender->getContentSize().width / 2, 0}),
-                         DropDownBoxLayer::KIND_TYPES);
-    addChild(box, DropDownBoxLayer::Z_ORDER);
+    DropDownBoxLayer::openFilter(this, sender, true, [this](int value) { SetTypeFilter(value); });
 }
 
 void UnitCreationScreen::onClickSelectQuality(engine::Widget* sender, engine::TouchEventType type) {
     if (type != engine::TouchEventType::Ended || closing || !sender) return;
     playSound(KV_SfxFactory::GetOKSoundId());
-    DropDownBoxLayer* box =
-        DropDownBoxLayer::create(this, [this, sender](engine::Widget* w, engine::TouchEventType t) {
-            if (t != engine::TouchEventType::Ended || !w) return;
-            const int entry = std::clamp(w->getTag(), 0, EquipmentFilter::ENTRY_COUNT - 1);
-            if (auto* name = dynamic_cast<engine::ImageView*>(sender->findWidget("Image_QualityName")))
-                name->loadTexture(EquipmentFilter::RARITY_IMAGES[entry]);
-            SetRarityFilter(EquipmentFilter::RARITY_VALUES[entry]);
-        });
-    if (!box) return;
-    std::array<std::string, DropDownBoxLayer::ENTRY_COUNT> images;
-    for (int i = 0; i < 6; ++i) images[i] = EquipmentFilter::RARITY_IMAGES[i];
-    box->SetupList(images);
-    box->ExternalSetData(sender->convertToWorldSpace({sender->getContentSize().width / 2, 0}),
-                         DropDownBoxLayer::KIND_RARITIES);
-    addChild(box, DropDownBoxLayer::Z_ORDER);
+    DropDownBoxLayer::openFilter(this, sender, false, [this](int value) { SetRarityFilter(value); });
 }

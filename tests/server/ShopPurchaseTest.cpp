@@ -38,6 +38,8 @@ protected:
         c.shopPath = path;
         c.shopSeed = 77;
         c.startGolds = 2000;  // gold for ten purchases of 200
+        // One player's fifty purchases at once come from one address.
+        c.maxConnectionsPerAddress = 64;
         c.startMoney = 100;
     }
     struct Purse {
@@ -65,11 +67,13 @@ TEST_F(ShopPurchaseTest, FiftyParallelPurchasesWithGoldForTenSellExactlyTen) {
     Session s = login("rich");
     const std::map<int, int> before = owned(s);
     std::vector<std::map<int, int>> got(50);
-    std::vector<char> refused(50);  // not vector<bool>: each buyer writes its own element
+    std::vector<char> refused(50), answered(50);  // not vector<bool>: each buyer writes its own element
     std::vector<std::thread> buyers;
     for (int i = 0; i < 50; ++i)
         buyers.emplace_back([&, i] {
             engine::PlistValue d = game("buyCard.php", s.auth() + "&package_type=" + (i % 2 ? "1" : "2"));
+            // Every purchase is answered: sold with its cards, or refused.
+            answered[i] = d.contains("error_msg") || d.contains("card_list");
             refused[i] = d.contains("error_msg");
             if (!refused[i]) got[i] = received(d);
         });
@@ -78,7 +82,8 @@ TEST_F(ShopPurchaseTest, FiftyParallelPurchasesWithGoldForTenSellExactlyTen) {
     int sold = 0, pieces = 0;
     std::map<int, int> expected = before;
     for (int i = 0; i < 50; ++i) {
-        if (refused[i]) continue;
+        EXPECT_TRUE(answered[i]) << i;
+        if (refused[i] || !answered[i]) continue;
         ++sold;
         pieces += total(got[i]);
         EXPECT_EQ(total(got[i]), i % 2 ? 2 : 4) << i;
