@@ -6,13 +6,14 @@
 
 #include "app/KV_SfxFactory.h"
 #include "app/Sound.h"
+#include "battle/ActorCasts.h"
 #include "battle/ActorMovement.h"
 #include "battle/BattleArmy.h"
 #include "battle/BattleGlobal.h"
 #include "battle/BattleScreenHooks.h"
 #include "battle/BattleSquad.h"
+#include "battle/DemonTransformation.h"
 #include "battle/Grid.h"
-#include "battle/Projectile.h"
 #include "battle/RoundManager.h"
 #include "battle/Summon.h"
 #include "battle/SummonManager.h"
@@ -28,10 +29,7 @@
 #include "effects/SpecialEffectManager.h"
 #include "effects/TimedEffect.h"
 #include "effects/TimedEffectEnum.h"
-#include "engine/Animate.h"
-#include "engine/AnimationCache.h"
 #include "engine/CallFunc.h"
-#include "engine/DelayTime.h"
 #include "engine/Director.h"
 #include "engine/MoveTo.h"
 #include "engine/Sequence.h"
@@ -55,9 +53,8 @@ constexpr float kLargeArtilleryScale = 0.5530933f;
 // The buff squad rule names two projectiles and two weapons by their table positions.
 constexpr int kLifeBuffProjectile = 39, kDarkBuffProjectile = 19;
 constexpr int kAngelicWeapon = 86, kDemonicWeapon = 87;
-// The skeleton warrior's armour, and the demon warrior's five pieces.
+// The skeleton warrior's armour.
 constexpr int kSkeletonWarriorArmour = 218;
-constexpr int kDemonPieces[5] = {23, 88, 148, 190, 244};
 // The dark attack stat of the buffs.
 constexpr int kDarkAttackSlot = 9;
 
@@ -1007,169 +1004,15 @@ void KV_Actor::CheckLarva() {
 // ---- casts --------------------------------------------------------------------------------------
 
 void KV_Actor::Cast() {
-    RoundManager* r = round();
-    if (!r || !projectileEffect || projectileEffect == ModelProjectileEffectEnum::MODELPROJECTILEEFFECT[0])
-        return;
-    const BattleGlobal& global = BattleGlobal::instance();
-    const ModelProjectileEffect& p = *projectileEffect;
-    const bool mirror = team == BattleGlobal::TEAM2;
-    switch (p.effectType) {
-        case ModelProjectileEffect::TYPE_PROJECTILE:
-        case ModelProjectileEffect::TYPE_IDLESPELL:
-        case ModelProjectileEffect::TYPE_RAISEUNDEAD:
-            if (target) {
-                Projectile* shot = Projectile::create(this, target.get(), projectileEffect);
-                if (shot && !shot->IsDone()) r->AddProjectile(shot);
-            }
-            break;
-        case ModelProjectileEffect::TYPE_MELEEAOESPELL: {
-            const BattleSquad* f = team == BattleGlobal::TEAM1 ? r->team2FirstSquad() : r->team1FirstSquad();
-            if (!f || !r->grid) break;
-            const int column = team == BattleGlobal::TEAM1 ? f->column : f->column - 2;
-            const GridCase* c = r->grid->GetCaseFromPos(column, 0);
-            if (!c) break;
-            playEffect({.animation = p.effectAnimId,
-                        .position = Grid::gridCasePosition(c),
-                        .anchor = p.ap,
-                        .scale = global.effectScale,
-                        .seconds = 1.5f,
-                        .mirror = mirror});
-            playAttackSoundA();
-            break;
-        }
-        case ModelProjectileEffect::TYPE_SQUADFRONTLINE:
-        case ModelProjectileEffect::TYPE_FIRST3LINE:
-            for (const auto& t : targets) {
-                const float seconds = 0.5f + 0.5f * static_cast<float>(BattleGlobal::RandomFraction());
-                playEffect({.animation = p.effectAnimId,
-                            .position = t->getPosition(),
-                            .anchor = p.ap,
-                            .scale = global.effectScale,
-                            .zOrder = TOP_EFFECT_Z,
-                            .seconds = seconds,
-                            .mirror = mirror});
-            }
-            playAttackSoundA();
-            break;
-        case ModelProjectileEffect::TYPE_MELEESPLASHATTACK: {
-            if (targets.empty()) break;
-            meleeEffectPoint = {targets.front()->getPositionX(), getPositionY()};
-            if (noSound(p.onHitAnimId) || !displayLayer) {
-                CreateMeleeEffect(nullptr, nullptr);
-            } else {
-                engine::Sprite* sprite = engine::Sprite::create();
-                sprite->setAnchorPoint(p.ap);
-                sprite->setScale(global.effectScale);
-                if (mirror) sprite->setScaleX(-global.effectScale);
-                sprite->setPosition(getPosition());
-                displayLayer->addChild(sprite, EFFECT_Z);
-                casterSideEffect = sprite;
-                const float d = global.Duration(0.8f);
-                engine::FiniteTimeAction* show = nullptr;
-                if (engine::Animation* a = engine::AnimationCache::instance().animationByName(p.onHitAnimId))
-                    show = engine::Animate::create(a, d);
-                else
-                    show = engine::DelayTime::create(d);
-                engine::RefPtr<KV_Actor> self(this);
-                sprite->runAction(engine::Sequence::create(
-                    {show, engine::CallFunc::create([self] { self->CreateMeleeEffect(nullptr, nullptr); })}));
-            }
-            playAttackSoundA();
-            break;
-        }
-        case ModelProjectileEffect::TYPE_ALLUNITS: {
-            engine::Node* panel = global.battleLayer ? global.battleLayer->GetFuckMeLayer() : nullptr;
-            playEffect({.animation = p.effectAnimId,
-                        .position = {0, 0},
-                        .anchor = p.ap,
-                        .scale = global.effectScale,
-                        .seconds = 1.5f,
-                        .mirror = mirror,
-                        .parent = panel});
-            playAttackSoundA();
-            break;
-        }
-        case ModelProjectileEffect::TYPE_ALLENEMYUNITS: {
-            BattleArmy* own = Army();
-            BattleArmy* enemy = own ? own->Enemy() : nullptr;
-            if (enemy)
-                for (const auto& squad : enemy->squads)
-                    playEffect({.animation = p.effectAnimId,
-                                .position = squad->GetPos0(),
-                                .anchor = p.ap,
-                                .scale = global.effectScale,
-                                .seconds = 2.0f,
-                                .mirror = mirror});
-            playAttackSoundA();
-            break;
-        }
-        case ModelProjectileEffect::TYPE_FULLLINE:
-            playEffect({.animation = p.effectAnimId,
-                        .position = getPosition(),
-                        .anchor = p.ap,
-                        .scale = global.effectScale,
-                        .mirror = mirror});
-            playAttackSoundA();
-            break;
-        default:
-            break;
-    }
+    ActorCasts::Cast(*this);
 }
 
 void KV_Actor::CreateMeleeEffect(engine::Node* /*node*/, void* /*data*/) {
-    if (casterSideEffect) {
-        casterSideEffect->removeFromParent();
-        casterSideEffect = nullptr;
-    }
-    if (!projectileEffect || unlinked) return;
-    const BattleGlobal& global = BattleGlobal::instance();
-    playEffect({.animation = projectileEffect->effectAnimId,
-                .position = meleeEffectPoint,
-                .anchor = projectileEffect->ap,
-                .scale = global.effectScale,
-                .seconds = 0.8f,
-                .mirror = team == BattleGlobal::TEAM2});
-    if (!noSound(projectileEffect->attackSoundB))
-        playSound(KV_SfxFactory::GetRandomSndId(projectileEffect->attackSoundB,
-                                                projectileEffect->attackSoundBCount));
+    ActorCasts::MeleeEffect(*this);
 }
 
 void KV_Actor::PlayMeleeSound() {
-    if (targets.empty() || !targets.front()) return;
-    const KV_Actor* first = targets.front().get();
-    const MetaPlayerEquipement* mine = Loadout();
-    const MetaPlayerEquipement* theirs = first->Loadout();
-    if (!mine || !theirs) return;
-    const bool shield = theirs->get_shieldEquip()->definition->id != -1;
-    const ModelEquipement* weapon = mine->get_weaponEquip()->definition.get();
-    const char* base = nullptr;
-    int count = 0;
-    if (weapon->id == -1) {
-        base = shield ? "SFX_PUNCH_SHIELD" : "SFX_PUNCH";
-        count = shield ? 3 : 0;
-    } else {
-        switch (weapon->meleeSoundKind) {
-            case ModelEquipement::MELEE_SOUND_IMPACT:
-                base = shield ? "SFX_IMPACT_SHIELD" : "SFX_IMPACT";
-                count = 5;
-                break;
-            case ModelEquipement::MELEE_SOUND_BLUNT:
-                base = shield ? "SFX_BLUNT_SHIELD" : "SFX_BLUNT";
-                count = shield ? 2 : 5;
-                break;
-            case ModelEquipement::MELEE_SOUND_SPEAR:
-                base = shield ? "SFX_SPEAR_ATK_SHIELD" : "SFX_SPEAR_ATK";
-                count = shield ? 2 : 4;
-                break;
-            case ModelEquipement::MELEE_SOUND_DAGGER:
-                base = "SFX_DAGGER";
-                count = 0;
-                break;
-            default:
-                return;
-        }
-    }
-    playSound(KV_SfxFactory::GetRandomSndId(base, count));
+    ActorCasts::MeleeSound(*this);
 }
 
 // ---- special-effect hits ------------------------------------------------------------------------
@@ -1225,66 +1068,6 @@ void KV_Actor::GenerateTimedDefDmg(engine::Node* /*node*/, EffectHitRequest* req
     }
 }
 
-// ---- demon warrior ------------------------------------------------------------------------------
-
 void KV_Actor::transformDemonWarrior() {
-    MetaPlayerEquipement* loadout = Loadout();
-    if (!loadout || isRemoved) return;
-    auto piece = [](int position) {
-        return engine::adopt(new MetaEquipement(0, ModelEquipementEnum::EQUIPMENT[position]));
-    };
-    loadout->set_creatureEquip(piece(kDemonPieces[0]).get());
-    loadout->set_weaponEquip(piece(kDemonPieces[1]).get());
-    loadout->set_shieldEquip(piece(kDemonPieces[2]).get());
-    loadout->set_armorEquip(piece(kDemonPieces[3]).get());
-    loadout->set_specialEquip(piece(kDemonPieces[4]).get());
-
-    pendingMoves += 1;
-    const BattleGlobal& global = BattleGlobal::instance();
-    if (!displayLayer) {
-        rebuildAfterTransform();
-        return;
-    }
-    engine::Sprite* sprite = engine::Sprite::create();
-    sprite->setAnchorPoint({0, 0});
-    sprite->setScale(2 * global.effectScale);
-    sprite->setPosition(getPosition());
-    displayLayer->addChild(sprite, TOP_EFFECT_Z);
-    const float d = global.Duration(1.0f);
-    engine::FiniteTimeAction* show = nullptr;
-    if (engine::Animation* a =
-            engine::AnimationCache::instance().animationByName(projectileEffect->effectAnimId))
-        show = engine::Animate::create(a, d);
-    else
-        show = engine::DelayTime::create(d);
-    engine::RefPtr<KV_Actor> self(this);
-    engine::RefPtr<engine::Sprite> keep(sprite);
-    sprite->runAction(engine::Sequence::create({show, engine::CallFunc::create([self, keep] {
-                                                    self->rebuildAfterTransform();
-                                                    keep->removeFromParent();
-                                                })}));
-}
-
-void KV_Actor::rebuildAfterTransform() {
-    MetaPlayerEquipement* loadout = Loadout();
-    // A battle already released leaves the figure as it is.
-    if (!loadout || unlinked) return;
-    RoundManager* r = round();
-    // The old effects go; their auras are not taken back, as the game has it.
-    effects = engine::adopt(
-        new SpecialEffectManager(this, loadout->get_specialEffect(),
-                                 r && r->summonManager ? &r->summonManager->raiseTriggers : nullptr));
-    maxLife = life = loadout->get_Defense();
-    range = std::max(1, loadout->get_Range());
-    baseReloadTime = reloadTime = reloadCountdown = loadout->get_reloadTime();
-    isCharged = false;
-    projectileEffect = loadout->get_effect();
-    if (!projectileEffect) projectileEffect = ModelProjectileEffectEnum::GetFromSlot(0);
-    pendingMoves = 0;
-    if (view && !isRemoved) {
-        if (const engine::Node* skeleton = VisibleSkeleton()) view->SetPosition(skeleton->getPosition());
-        view->SetMetaUnit(Unit());
-        applyFigureScale();
-        view->SetIdle();
-    }
+    DemonTransformation::Transform(*this);
 }

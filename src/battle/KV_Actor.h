@@ -197,6 +197,9 @@ public:
     void StopAndUnlink();
 
 private:
+    friend class ActorCasts;
+    friend class DemonTransformation;
+
     KV_Actor() = default;
     bool init(engine::Node* displayLayer, KV_MetaActor* metaActor);
 
@@ -222,7 +225,6 @@ private:
     };
     void playEffect(const EffectSprite& sprite);
     void playAttackSoundA() const;
-    void rebuildAfterTransform();
     void applyFigureScale();
     void SpecialHitCallback(engine::Node* node, void* stats);
     // Each target of the attack now ending, struck once.
