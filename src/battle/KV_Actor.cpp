@@ -7,6 +7,7 @@
 #include "app/KV_SfxFactory.h"
 #include "app/Sound.h"
 #include "battle/ActorCasts.h"
+#include "battle/ActorFigure.h"
 #include "battle/ActorMovement.h"
 #include "battle/BattleArmy.h"
 #include "battle/BattleGlobal.h"
@@ -47,9 +48,6 @@ namespace {
 constexpr int kAttackTween = 50;
 constexpr int kDieTween = 50;
 constexpr int kReloadTween = 60;
-// Figures further up the field are drawn smaller: the scale falls by this much over 540 points.
-constexpr float kDepthShrink = 0.13f, kDepthSpan = 540.0f;
-constexpr float kLargeArtilleryScale = 0.5530933f;
 // The buff squad rule names two projectiles and two weapons by their table positions.
 constexpr int kLifeBuffProjectile = 39, kDarkBuffProjectile = 19;
 constexpr int kAngelicWeapon = 86, kDemonicWeapon = 87;
@@ -548,61 +546,15 @@ void KV_Actor::set_skeletonRaise(bool raise) {
 }
 
 void KV_Actor::CheckOffsetUnit() {
-    const KV_MetaUnit* unit = Unit();
-    if (!unit || unit->id < 0 || !view) return;
-    const MetaPlayerEquipement& loadout = *unit->loadout;
-    const MetaEquipement* creature = loadout.get_creatureEquip();
-    const MetaEquipement* special = loadout.get_specialEquip();
-    const float a = VIEW_SIZE;
-    const float d = team == BattleGlobal::TEAM2 ? -1.0f : 1.0f;
-    float scale = BASE_SCALE;
-    if (creature->isArtillery6Case()) {
-        figureOffset = {-0.5f * a * d, 0.5f * a};
-    } else if (creature->isArtillery3Case()) {
-        figureOffset = {-0.5f * a * d, 0.25f * a};
-    } else if (creature->isArtillery9Case()) {
-        figureOffset = {-a * d, a};
-        scale = kLargeArtilleryScale;
-    } else if (special->isBoar() || special->isHorse()) {
-        figureOffset = {-0.5f * a * d, 0};
-    } else {
-        figureOffset = {0, 0};
-    }
-    view->SetArmScale(scale);
-    const engine::Vec2 p = getPosition();
-    view->SetPosition({p.x + figureOffset.x, p.y + figureOffset.y});
+    ActorFigure::PlaceOnCell(*this);
 }
 
 void KV_Actor::applyFigureScale() {
-    if (!view) return;
-    // The scale follows the height alone: unchanged while the figure keeps its height.
-    const float y = getPositionY();
-    if (scaledForY && y == scaledY && view->GetArmScaleY() == scaledScale) return;
-    const float s = BASE_SCALE - (y / kDepthSpan) * kDepthShrink;
-    scaledForY = true;
-    scaledY = y;
-    scaledScale = s;
-    view->SetArmScale(s);
-    if (team == BattleGlobal::TEAM2) view->SetArmScaleX(-s);
+    ActorFigure::ScaleForDepth(*this);
 }
 
 void KV_Actor::SortOnAllY() {
-    std::vector<engine::Node*> skeletons;
-    for (const KV_Actor* a : BattleGlobal::instance().actors)
-        if (engine::Node* s = a->VisibleSkeleton()) skeletons.push_back(s);
-    if (engine::Node* own = VisibleSkeleton();
-        own && std::find(skeletons.begin(), skeletons.end(), own) == skeletons.end())
-        skeletons.push_back(own);
-    std::stable_sort(skeletons.begin(), skeletons.end(), [](const engine::Node* a, const engine::Node* b) {
-        return a->getPositionY() > b->getPositionY();
-    });
-    for (std::size_t i = 0; i < skeletons.size(); ++i) {
-        engine::Node* s = skeletons[i];
-        if (s->getParent())
-            s->getParent()->reorderChild(s, static_cast<int>(i));
-        else
-            s->setZOrder(static_cast<int>(i));
-    }
+    ActorFigure::SortByDepth(*this);
 }
 
 void KV_Actor::updateActor() {
@@ -618,15 +570,7 @@ void KV_Actor::updateActor() {
 }
 
 bool KV_Actor::QuietUpkeep() const {
-    if (killEffectPending) return false;
-    if (isRemoved || !view) return true;
-    // The figure follows its skeleton only when the skeleton moves: while both move, they must
-    // move as one, or the frames in between would decide where the figure stands.
-    const engine::Node* skeleton = VisibleSkeleton();
-    if (!skeleton || engine::Director::instance().getActionManager().runningActionsOnTarget(view.get()) == 0)
-        return true;
-    const engine::Vec2 a = skeleton->getPosition(), b = view->getPosition();
-    return a.x == b.x && a.y == b.y;
+    return !killEffectPending && ActorFigure::QuietUpkeep(*this);
 }
 
 void KV_Actor::SkipUpkeep(int frames) {
@@ -634,20 +578,7 @@ void KV_Actor::SkipUpkeep(int frames) {
 }
 
 void KV_Actor::upkeepFigure(int frames) {
-    if (isRemoved || !view) return;
-    // The figure fades back in by 8 a frame.
-    const int opacity = view->GetOpacity();
-    if (opacity < 255)
-        view->SetOpacity(
-            static_cast<uint8_t>(std::min<int64_t>(255, opacity + 8 * static_cast<int64_t>(frames))));
-    if (const engine::Node* skeleton = VisibleSkeleton()) {
-        const engine::Vec2 p = skeleton->getPosition();
-        if (p.x != view->armPosition.x || p.y != view->armPosition.y) {
-            view->armPosition = p;
-            view->setPosition(p);
-        }
-    }
-    applyFigureScale();
+    ActorFigure::Upkeep(*this, frames);
 }
 
 int KV_Actor::syncAndUpdate() {

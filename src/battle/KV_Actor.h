@@ -198,6 +198,7 @@ public:
 
 private:
     friend class ActorCasts;
+    friend class ActorFigure;
     friend class DemonTransformation;
 
     KV_Actor() = default;
