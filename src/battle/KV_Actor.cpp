@@ -9,6 +9,7 @@
 #include "battle/ActorCasts.h"
 #include "battle/ActorFigure.h"
 #include "battle/ActorMovement.h"
+#include "battle/ActorTurn.h"
 #include "battle/BattleArmy.h"
 #include "battle/BattleGlobal.h"
 #include "battle/BattleScreenHooks.h"
@@ -45,14 +46,9 @@
 
 namespace {
 
-constexpr int kAttackTween = 50;
-constexpr int kDieTween = 50;
-constexpr int kReloadTween = 60;
 // The buff squad rule names two projectiles and two weapons by their table positions.
 constexpr int kLifeBuffProjectile = 39, kDarkBuffProjectile = 19;
 constexpr int kAngelicWeapon = 86, kDemonicWeapon = 87;
-// The skeleton warrior's armour.
-constexpr int kSkeletonWarriorArmour = 218;
 // The dark attack stat of the buffs.
 constexpr int kDarkAttackSlot = 9;
 
@@ -607,150 +603,8 @@ void KV_Actor::playAttackSoundA() const {
 
 // ---- turn behaviour -----------------------------------------------------------------------------
 
-void KV_Actor::playAttack(bool dash, const MetaStatsList* stats, bool special) {
-    if (!view) return;
-    SEL_CallFuncND func = special ? callfuncND_selector(&KV_Actor::SpecialHitCallback)
-                                  : callfuncND_selector(&KV_Actor::HitTarget);
-    void* data = special ? const_cast<MetaStatsList*>(stats) : nullptr;
-    if (dash)
-        view->SetDashAttack(kAttackTween, this, func, data);
-    else
-        view->SetAttack(kAttackTween, this, func, data);
-}
-
 void KV_Actor::UpdateVisual(bool engaged) {
-    if (engaged && rowChanged) {
-        rowChanged = false;
-        SortOnAllY();
-    }
-    if (!view) return;
-    const int genre = CreatureGenre();
-    const MetaPlayerEquipement* loadout = Loadout();
-    if (skeletonRaise && genre == ModelEquipement::GENRE_CREATURE_UNDEAD) {
-        skeletonRaise = false;
-        setVisible(true);
-        if (ModelEquipementEnum::IsInSlot(loadout->get_armorEquip()->definition.get(),
-                                          kSkeletonWarriorArmour))
-            view->SetSkeletonWarriorRaise();
-        else
-            view->SetSkeletonRaise();
-        return;
-    }
-    if (skeletonRaise && genre == ModelEquipement::GENRE_CREATURE_DEMON) {
-        skeletonRaise = false;
-        setVisible(true);
-        const BattleGlobal& global = BattleGlobal::instance();
-        playEffect({.animation = "ID_FX_DARKBALL_EXPLODE",
-                    .position = getPosition(),
-                    .scale = 2 * global.effectScale});
-        view->SetIdle();
-        return;
-    }
-    if (isLarva) {
-        if (isDying)
-            AfterDead(nullptr, nullptr);
-        else
-            view->SetLarva();
-        return;
-    }
-    if (isDying) {
-        view->SetDie(kDieTween, this, callfuncND_selector(&KV_Actor::AfterDead), nullptr);
-        return;
-    }
-    if (baseReloadTime > 0) {
-        reloadCycle();
-        return;
-    }
-    meleeTurn();
-}
-
-void KV_Actor::meleeTurn() {
-    if (targetInRange) {
-        playAttack(isMoving, nullptr, false);
-        SelectTarget();
-        if (effects) effects->CastOnAttack();
-        Cast();
-        PlayMeleeSound();
-    } else if (isMoving) {
-        view->SetMove();
-    } else {
-        view->SetIdle();
-    }
-}
-
-void KV_Actor::reloadCycle() {
-    if (!isCharged) {
-        if (isMoving)
-            view->SetReloadWalk(kReloadTween, nullptr, nullptr, nullptr);
-        else
-            view->SetReloadIdle(kReloadTween, nullptr, nullptr, nullptr);
-        isCharged = true;
-        reloadCountdown -= 1;
-        return;
-    }
-    auto chargeUp = [this] {
-        if (isMoving)
-            view->SetChargeUpWalk();
-        else
-            view->SetChargeUpIdle();
-    };
-    auto rearm = [this] {
-        reloadCountdown = std::max(reloadTime, 2);
-        isCharged = false;
-    };
-    if (reloadCountdown >= 1) {
-        const MetaPlayerEquipement* loadout = Loadout();
-        if (loadout && loadout->get_weaponEquip()->IsAttackCastWeapon() && targetInRange) {
-            playAttack(false, nullptr, false);
-            SelectTarget();
-            PlayMeleeSound();
-        } else {
-            chargeUp();
-            reloadCountdown -= 1;
-        }
-        return;
-    }
-    if (targetInRange) {
-        const int type = projectileEffect->effectType;
-        const MetaStatsList* stats = projectileEffect->stats.get();
-        if (type == ModelProjectileEffect::TYPE_MELEEAOESPELL ||
-            type == ModelProjectileEffect::TYPE_MELEERANDOMATTACK) {
-            playAttack(false, stats, true);
-            SelectTarget();
-            Cast();
-        } else if (type == ModelProjectileEffect::TYPE_RAISEUNDEAD) {
-            playAttack(false, stats, true);
-            target = nullptr;
-            if (team == BattleGlobal::TEAM1)
-                CheckAttackRightSummon();
-            else
-                CheckAttackLeftSummon();
-            if (target) {
-                SelectTarget();
-                Cast();
-            }
-            if (RoundManager* r = round()) r->AddSummon(team, 0, Summon::TYPE_UNDEAD, true);
-            if (!noSound(projectileEffect->attackSoundA)) playSound(projectileEffect->attackSoundA);
-        } else if (stats) {
-            playAttack(false, stats, true);
-            SelectTarget();
-            Cast();
-        } else {
-            playAttack(false, nullptr, false);
-            SelectTarget();
-            Cast();
-        }
-        rearm();
-        return;
-    }
-    if (AttackType() == ModelAttack::TYPE_BUFFSQUAD_SINGLEATTACK) {
-        buffOwnSquadForSingleAttack();
-        playAttack(false, nullptr, false);
-        rearm();
-        return;
-    }
-    // Ready: it fires in the first turn with a target in range.
-    chargeUp();
+    ActorTurn::Show(*this, engaged);
 }
 
 // ---- hits and damage ----------------------------------------------------------------------------

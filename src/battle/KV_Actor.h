@@ -199,17 +199,14 @@ public:
 private:
     friend class ActorCasts;
     friend class ActorFigure;
+    friend class ActorTurn;
     friend class DemonTransformation;
 
     KV_Actor() = default;
     bool init(engine::Node* displayLayer, KV_MetaActor* metaActor);
 
-    void reloadCycle();
     // The figure's part of the upkeep, as after that many frames of it.
     void upkeepFigure(int frames);
-    void meleeTurn();
-    // The attack animation, hitting targets (or, with stats, dealing those values) when it ends.
-    void playAttack(bool dash, const MetaStatsList* stats, bool special);
     void buffOwnSquadForSingleAttack();
     void appendTarget(KV_Actor* actor);
     void appendOccupants(const std::vector<TargetAreas::Cell>& cells);
