@@ -9,6 +9,7 @@
 #include "battle/ActorCasts.h"
 #include "battle/ActorFigure.h"
 #include "battle/ActorMovement.h"
+#include "battle/ActorTargets.h"
 #include "battle/ActorTurn.h"
 #include "battle/BattleArmy.h"
 #include "battle/BattleGlobal.h"
@@ -46,12 +47,6 @@
 
 namespace {
 
-// The buff squad rule names two projectiles and two weapons by their table positions.
-constexpr int kLifeBuffProjectile = 39, kDarkBuffProjectile = 19;
-constexpr int kAngelicWeapon = 86, kDemonicWeapon = 87;
-// The dark attack stat of the buffs.
-constexpr int kDarkAttackSlot = 9;
-
 RoundManager* round() {
     return BattleGlobal::instance().roundManager.get();
 }
@@ -63,23 +58,6 @@ Grid* grid() {
 
 bool noSound(const std::string& id) {
     return id.empty() || id == "-";
-}
-
-// The genres a buff or cast for the living passes over.
-bool isUndeadLike(int genre) {
-    return genre == ModelEquipement::GENRE_CREATURE_ALL || genre == ModelEquipement::GENRE_CREATURE_UNDEAD ||
-           genre == ModelEquipement::GENRE_CREATURE_IMMORTAL ||
-           genre == ModelEquipement::GENRE_CREATURE_DEMON;
-}
-
-template <class F>
-void eachActorOf(BattleArmy* army, F f) {
-    if (!army) return;
-    const std::vector<engine::RefPtr<BattleSquad>> squads = army->squads;
-    for (const auto& squad : squads) {
-        const std::vector<engine::RefPtr<KV_Actor>> actors = squad->actors;
-        for (const auto& a : actors) f(a.get());
-    }
 }
 
 }  // namespace
@@ -364,150 +342,11 @@ void KV_Actor::appendOccupants(const std::vector<TargetAreas::Cell>& cells) {
 }
 
 void KV_Actor::SelectTarget() {
-    Grid* g = grid();
-    RoundManager* r = round();
-    if (!g || !r || !cell) return;
-    const MetaPlayerEquipement* loadout = Loadout();
-    const ModelAttack* attack = loadout ? loadout->get_attack() : nullptr;
-    const int type = AttackType();
-    const int forward = team == BattleGlobal::TEAM1 ? 1 : -1;
-    const TargetAreas::Cell here{cell->pos.x, cell->pos.y};
-    const TargetAreas::Occupied occupied = [g](TargetAreas::Cell c) {
-        const GridCase* at = g->GetCaseFromPos(c.column, c.row);
-        return at && at->occupant;
-    };
-    BattleArmy* own = Army();
-    BattleArmy* enemy = own ? own->Enemy() : nullptr;
-    const float effectScale = BattleGlobal::instance().effectScale;
-
-    switch (type) {
-        case ModelAttack::TYPE_BUFFSQUAD: {
-            BattleSquad* squad = Squad();
-            if (!squad) break;
-            const bool lifeBuff =
-                projectileEffect == ModelProjectileEffectEnum::MODELPROJECTILEEFFECT[kLifeBuffProjectile];
-            const bool darkBuff =
-                projectileEffect == ModelProjectileEffectEnum::MODELPROJECTILEEFFECT[kDarkBuffProjectile];
-            const std::vector<engine::RefPtr<KV_Actor>> members = squad->actors;
-            for (const auto& m : members) {
-                if (lifeBuff) {
-                    m->life += 10;
-                    m->maxLife += 10;
-                }
-                if (darkBuff) m->bonusStats->AddValue(15, ModelStatsEnum::STATES[kDarkAttackSlot]);
-                playEffect({.animation = projectileEffect->effectAnimId,
-                            .position = m->getPosition(),
-                            .anchor = projectileEffect->ap,
-                            .scale = effectScale});
-            }
-            break;
-        }
-        case ModelAttack::TYPE_BUFFSQUAD_SINGLEATTACK:
-            buffOwnSquadForSingleAttack();
-            appendTarget(target.get());
-            break;
-        case ModelAttack::TYPE_BUFF_ALL_NON_UNDEAD: {
-            auto buff = [&](KV_Actor* a) {
-                if (isUndeadLike(a->CreatureGenre())) return;
-                a->life += 10;
-                playEffect(
-                    {.animation = "ID_FX_ANGELIC_BUFF", .position = a->getPosition(), .scale = effectScale});
-            };
-            eachActorOf(r->team1Army.get(), buff);
-            eachActorOf(r->team2Army.get(), buff);
-            break;
-        }
-        case ModelAttack::TYPE_CAST_ALL_NON_UNDEAD: {
-            auto add = [&](KV_Actor* a) {
-                if (!isUndeadLike(a->CreatureGenre())) appendTarget(a);
-            };
-            eachActorOf(r->team1Army.get(), add);
-            eachActorOf(r->team2Army.get(), add);
-            break;
-        }
-        case ModelAttack::TYPE_MELEESPLASHATTAQUE:
-            appendOccupants(TargetAreas::MeleeSplash(here, forward, attack->rowsAbove, attack->rows,
-                                                     attack->columnsBehind, attack->columnsAhead));
-            break;
-        case ModelAttack::TYPE_SPLASHCANON:
-            if (target && target->cell)
-                appendOccupants(TargetAreas::CannonSplash(here, target->cell->pos.x, forward, attack->rows,
-                                                          attack->columnsAhead));
-            break;
-        case ModelAttack::TYPE_MELEEAOE:
-            for (BattleSquad* front : {r->team1FirstSquad(), r->team2FirstSquad()})
-                if (front)
-                    for (const auto& a : front->actors) appendTarget(a.get());
-            break;
-        case ModelAttack::TYPE_MELEE_RANDOM:
-            if (own) appendTarget(own->GetRandomUnit());
-            break;
-        case ModelAttack::TYPE_CASTFIRST3LINE: {
-            if (!enemy) break;
-            std::vector<int> fronts;
-            for (const auto& squad : enemy->squads) fronts.push_back(squad->FrontColumn());
-            appendOccupants(TargetAreas::FirstThreeOfEachRow(fronts, forward, occupied));
-            break;
-        }
-        case ModelAttack::TYPE_SQUADFRONTLINE:
-            if (enemy && !enemy->squads.empty())
-                appendOccupants(
-                    TargetAreas::SquadFrontLine(enemy->squads.front()->FrontColumn(), forward, occupied));
-            break;
-        case ModelAttack::TYPE_ALLUNITS:
-            eachActorOf(r->team1Army.get(), [&](KV_Actor* a) { appendTarget(a); });
-            eachActorOf(r->team2Army.get(), [&](KV_Actor* a) { appendTarget(a); });
-            break;
-        case ModelAttack::TYPE_ALLENEMYUNITS:
-            eachActorOf(enemy, [&](KV_Actor* a) { appendTarget(a); });
-            break;
-        case ModelAttack::TYPE_FULLLINE:
-            appendOccupants(TargetAreas::FullLine(here, forward));
-            break;
-        case ModelAttack::TYPE_FIRSTTARGET:
-            appendOccupants(TargetAreas::FirstInLine(here, forward, occupied));
-            break;
-        case ModelAttack::TYPE_MORPH:
-            playAttackSoundA();
-            transformDemonWarrior();
-            targets.clear();
-            break;
-        case ModelAttack::TYPE_SQUADMORPH: {
-            playAttackSoundA();
-            if (BattleSquad* squad = Squad()) {
-                const std::vector<engine::RefPtr<KV_Actor>> members = squad->actors;
-                for (const auto& m : members) m->transformDemonWarrior();
-            }
-            targets.clear();
-            break;
-        }
-        default:
-            appendTarget(target.get());
-            break;
-    }
+    ActorTargets::Select(*this);
 }
 
 void KV_Actor::buffOwnSquadForSingleAttack() {
-    BattleSquad* squad = Squad();
-    const MetaPlayerEquipement* loadout = Loadout();
-    if (!squad || !loadout) return;
-    const ModelEquipement* weapon = loadout->get_weaponEquip()->definition.get();
-    const bool angelic = ModelEquipementEnum::IsInSlot(weapon, kAngelicWeapon);
-    const bool demonic = ModelEquipementEnum::IsInSlot(weapon, kDemonicWeapon);
-    if (!angelic && !demonic) return;
-    const float effectScale = BattleGlobal::instance().effectScale;
-    const std::vector<engine::RefPtr<KV_Actor>> members = squad->actors;
-    for (const auto& m : members) {
-        if (angelic) {
-            m->life = std::min(m->life + 10, m->maxLife);
-            playEffect(
-                {.animation = "ID_FX_ANGELIC_BUFF", .position = m->getPosition(), .scale = effectScale});
-        } else {
-            m->bonusStats->AddValue(10, ModelStatsEnum::STATES[kDarkAttackSlot]);
-            playEffect(
-                {.animation = "ID_FX_DEMONIC_BUFF", .position = m->getPosition(), .scale = effectScale});
-        }
-    }
+    ActorTargets::BuffOwnSquad(*this);
 }
 
 // ---- placement and display ----------------------------------------------------------------------

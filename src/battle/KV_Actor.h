@@ -199,6 +199,7 @@ public:
 private:
     friend class ActorCasts;
     friend class ActorFigure;
+    friend class ActorTargets;
     friend class ActorTurn;
     friend class DemonTransformation;
 
