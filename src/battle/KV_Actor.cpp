@@ -47,6 +47,8 @@
 
 namespace {
 
+// Figures further up the field are drawn smaller: the scale falls by this much over 540 points.
+constexpr float kDepthShrink = 0.13f, kDepthSpan = 540.0f;
 RoundManager* round() {
     return BattleGlobal::instance().roundManager.get();
 }
@@ -385,7 +387,16 @@ void KV_Actor::CheckOffsetUnit() {
 }
 
 void KV_Actor::applyFigureScale() {
-    ActorFigure::ScaleForDepth(*this);
+    if (!view) return;
+    // The scale follows the height alone: unchanged while the figure keeps its height.
+    const float y = getPositionY();
+    if (scaledForY && y == scaledY && view->GetArmScaleY() == scaledScale) return;
+    const float s = BASE_SCALE - (y / kDepthSpan) * kDepthShrink;
+    scaledForY = true;
+    scaledY = y;
+    scaledScale = s;
+    view->SetArmScale(s);
+    if (team == BattleGlobal::TEAM2) view->SetArmScaleX(-s);
 }
 
 void KV_Actor::SortOnAllY() {
@@ -405,7 +416,15 @@ void KV_Actor::updateActor() {
 }
 
 bool KV_Actor::QuietUpkeep() const {
-    return !killEffectPending && ActorFigure::QuietUpkeep(*this);
+    if (killEffectPending) return false;
+    if (isRemoved || !view) return true;
+    // The figure follows its skeleton only when the skeleton moves: while both move, they must
+    // move as one, or the frames in between would decide where the figure stands.
+    const engine::Node* skeleton = VisibleSkeleton();
+    if (!skeleton || engine::Director::instance().getActionManager().runningActionsOnTarget(view.get()) == 0)
+        return true;
+    const engine::Vec2 a = skeleton->getPosition(), b = view->getPosition();
+    return a.x == b.x && a.y == b.y;
 }
 
 void KV_Actor::SkipUpkeep(int frames) {
@@ -413,7 +432,20 @@ void KV_Actor::SkipUpkeep(int frames) {
 }
 
 void KV_Actor::upkeepFigure(int frames) {
-    ActorFigure::Upkeep(*this, frames);
+    if (isRemoved || !view) return;
+    // The figure fades back in by 8 a frame.
+    const int opacity = view->GetOpacity();
+    if (opacity < 255)
+        view->SetOpacity(
+            static_cast<uint8_t>(std::min<int64_t>(255, opacity + 8 * static_cast<int64_t>(frames))));
+    if (const engine::Node* skeleton = VisibleSkeleton()) {
+        const engine::Vec2 p = skeleton->getPosition();
+        if (p.x != view->armPosition.x || p.y != view->armPosition.y) {
+            view->armPosition = p;
+            view->setPosition(p);
+        }
+    }
+    applyFigureScale();
 }
 
 int KV_Actor::syncAndUpdate() {
