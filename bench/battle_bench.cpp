@@ -8,6 +8,7 @@
 #include <chrono>
 #include <string>
 
+#include "../tests/support/FullArmy.h"
 #include "app/DataPool.h"
 #include "app/Sound.h"
 #include "battle/BattleDriver.h"
@@ -18,14 +19,14 @@
 #include "definitions/ModelCampaign.h"
 #include "definitions/ModelCampaignEnum.h"
 #include "definitions/ModelCampaignSection.h"
+#include "effects/GameRegistries.h"
 #include "effects/SpecialEffectManager.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "model/KV_MetaArmy.h"
-#include "model/KV_MetaSquad.h"
 #include "figures/FigureSheets.h"
 #include "figures/KVUtilsArmature.h"
-#include "effects/GameRegistries.h"
+#include "model/KV_MetaArmy.h"
+#include "model/KV_MetaSquad.h"
 
 namespace {
 
@@ -38,21 +39,6 @@ void loadContent() {
     Singleton<DataPool>::instance().prepareGameData();
     KVUtils::LoadFigureSheets();  // the figures are dressed from these, as in the game
     g_isSoundOn = false;
-}
-
-// The stage's army with its first squad's layout repeated in all five squads.
-engine::RefPtr<KV_MetaArmy> fullArmyOf(int chapter, int stage) {
-    KV_MetaArmy* source = ModelCampaignEnum::CAMPAIGN_INFO->GetSection(chapter, stage, true)->GetMetaArmy();
-    engine::RefPtr<KV_MetaArmy> army = engine::adopt(new KV_MetaArmy(-1));
-    army->Copy(*source);
-    for (int n = 2; n <= KV_MetaArmy::SQUAD_COUNT; ++n) {
-        KV_MetaSquad* squad = army->GetSquad(n);
-        const int id = squad->id, column = squad->column;
-        squad->Copy(*army->GetSquad(1));
-        squad->id = id;
-        squad->column = column;
-    }
-    return army;
 }
 
 // Every actor loses its special effects (and the battle its raise triggers): what is left is the
@@ -70,8 +56,8 @@ bool stepsEveryFrame(const benchmark::State& state) {
 
 void runBattles(benchmark::State& state, bool toTheLimit) {
     loadContent();
-    engine::RefPtr<KV_MetaArmy> player = fullArmyOf(3, 2);
-    engine::RefPtr<KV_MetaArmy> enemy = fullArmyOf(3, 6);
+    engine::RefPtr<KV_MetaArmy> player = support::fullArmyOf(3, 2);
+    engine::RefPtr<KV_MetaArmy> enemy = support::fullArmyOf(3, 6);
     double turns = 0, visited = 0, loopSeconds = 0;
     long seed = 1;
     for (auto _ : state) {
@@ -128,8 +114,8 @@ namespace {
 // Deploying both full armies and closing the battle again, the fixed cost of every battle.
 void BM_DeployAndClose(benchmark::State& state) {
     loadContent();
-    engine::RefPtr<KV_MetaArmy> player = fullArmyOf(3, 2);
-    engine::RefPtr<KV_MetaArmy> enemy = fullArmyOf(3, 6);
+    engine::RefPtr<KV_MetaArmy> player = support::fullArmyOf(3, 2);
+    engine::RefPtr<KV_MetaArmy> enemy = support::fullArmyOf(3, 6);
     for (auto _ : state) {
         BattleDriver driver;
         driver.Setup(player.get(), enemy.get(), false);
@@ -147,8 +133,8 @@ namespace {
 // away after deployment: the cost of the effects is the difference in time per turn.
 void runEffectPair(benchmark::State& state, bool withEffects) {
     loadContent();
-    engine::RefPtr<KV_MetaArmy> player = fullArmyOf(3, 9);
-    engine::RefPtr<KV_MetaArmy> enemy = fullArmyOf(3, 2);
+    engine::RefPtr<KV_MetaArmy> player = support::fullArmyOf(3, 9);
+    engine::RefPtr<KV_MetaArmy> enemy = support::fullArmyOf(3, 2);
     double turns = 0, seconds = 0;
     long seed = 1;
     for (auto _ : state) {

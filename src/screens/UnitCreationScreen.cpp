@@ -185,6 +185,27 @@ MetaEquipement* UnitCreationScreen::slotItem(int slot) const {
     }
 }
 
+void UnitCreationScreen::setSlotItem(int slot, const MetaEquipement* item) {
+    MetaPlayerEquipement* l = working->loadout.get();
+    switch (slot) {
+        case UnitSlotLocks::CREATURE:
+            l->set_creatureEquip(item);
+            break;
+        case UnitSlotLocks::WEAPON:
+            l->set_weaponEquip(item);
+            break;
+        case UnitSlotLocks::ARMOR:
+            l->set_armorEquip(item);
+            break;
+        case UnitSlotLocks::SHIELD:
+            l->set_shieldEquip(item);
+            break;
+        default:
+            l->set_specialEquip(item);
+            break;
+    }
+}
+
 // ---- drawing
 
 void UnitCreationScreen::RefreshList() {
@@ -279,24 +300,7 @@ bool UnitCreationScreen::DropEquip(MetaEquipement* item) {
     const int slot = UnitSlotLocks::SlotOfType(item->definition->type);
     if (slot < 0 || locks.IsLocked(slot)) return false;
     playSound(KV_SfxFactory::GetEuipSoundId());
-    MetaPlayerEquipement* l = working->loadout.get();
-    switch (slot) {
-        case UnitSlotLocks::CREATURE:
-            l->set_creatureEquip(item);
-            break;
-        case UnitSlotLocks::WEAPON:
-            l->set_weaponEquip(item);
-            break;
-        case UnitSlotLocks::ARMOR:
-            l->set_armorEquip(item);
-            break;
-        case UnitSlotLocks::SHIELD:
-            l->set_shieldEquip(item);
-            break;
-        default:
-            l->set_specialEquip(item);
-            break;
-    }
+    setSlotItem(slot, item);
     LockSlot(item);
     RefreshUnit();
     return true;
@@ -306,24 +310,7 @@ void UnitCreationScreen::Unequip(int slot) {
     MetaEquipement* piece = slotItem(slot);
     if (!piece) return;
     locks.Unequipped(piece);
-    MetaPlayerEquipement* l = working->loadout.get();
-    switch (slot) {
-        case UnitSlotLocks::CREATURE:
-            l->set_creatureEquip(nullptr);
-            break;
-        case UnitSlotLocks::WEAPON:
-            l->set_weaponEquip(nullptr);
-            break;
-        case UnitSlotLocks::ARMOR:
-            l->set_armorEquip(nullptr);
-            break;
-        case UnitSlotLocks::SHIELD:
-            l->set_shieldEquip(nullptr);
-            break;
-        default:
-            l->set_specialEquip(nullptr);
-            break;
-    }
+    setSlotItem(slot, nullptr);
     RefreshUnit();
 }
 

@@ -102,6 +102,8 @@ private:
     void endDrag(engine::Vec2 world);
     bool insideDropArea(engine::Vec2 world) const;
     MetaEquipement* slotItem(int slot) const;
+    // Puts the piece in the slot (null empties it).
+    void setSlotItem(int slot, const MetaEquipement* item);
 
     ArmyCreationScreen* armyEditor = nullptr;  // the screen below, which holds this editor
     engine::RefPtr<KV_MetaUnit> edited;

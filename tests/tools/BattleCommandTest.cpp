@@ -8,8 +8,8 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,20 +25,25 @@ struct CommandRun {
     std::string out;
 };
 
-// kv battle ARGS as the program runs it, its standard output captured.
-CommandRun kvBattle(std::vector<std::string> args) {
+// kv NAME ARGS as the program runs it, its standard output captured.
+CommandRun kvCommand(void (*add)(CLI::App&, const KvOptions&, int&), const std::string& name,
+                     std::vector<std::string> args) {
     CLI::App app;
     KvOptions options;
     options.dataDir = KV_SOURCE_DIR "/data";
     int exitCode = 0;
-    addBattleCommand(app, options, exitCode);
-    args.insert(args.begin(), "battle");
+    add(app, options, exitCode);
+    args.insert(args.begin(), name);
     std::reverse(args.begin(), args.end());
     std::ostringstream captured;
     std::streambuf* previous = std::cout.rdbuf(captured.rdbuf());
     app.parse(args);
     std::cout.rdbuf(previous);
     return {exitCode, captured.str()};
+}
+
+CommandRun kvBattle(std::vector<std::string> args) {
+    return kvCommand(addBattleCommand, "battle", std::move(args));
 }
 
 std::string slurp(const std::string& path) {
@@ -48,20 +53,8 @@ std::string slurp(const std::string& path) {
     return s.str();
 }
 
-// kv sim ARGS, its standard output captured.
 CommandRun kvSim(std::vector<std::string> args) {
-    CLI::App app;
-    KvOptions options;
-    options.dataDir = KV_SOURCE_DIR "/data";
-    int exitCode = 0;
-    addSimCommand(app, options, exitCode);
-    args.insert(args.begin(), "sim");
-    std::reverse(args.begin(), args.end());
-    std::ostringstream captured;
-    std::streambuf* previous = std::cout.rdbuf(captured.rdbuf());
-    app.parse(args);
-    std::cout.rdbuf(previous);
-    return {exitCode, captured.str()};
+    return kvCommand(addSimCommand, "sim", std::move(args));
 }
 
 TEST(BattleCommand, SteppingEveryFrameFightsTheSameBattle) {

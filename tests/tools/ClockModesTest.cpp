@@ -8,15 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "../support/FullArmy.h"
 #include "BattleSetup.h"
 #include "KvOptions.h"
 #include "definitions/ModelCampaign.h"
 #include "definitions/ModelCampaignEnum.h"
 #include "definitions/ModelCampaignSection.h"
 #include "engine/Director.h"
+#include "figures/KVUtilsArmature.h"
 #include "model/KV_MetaArmy.h"
 #include "model/KV_MetaSquad.h"
-#include "figures/KVUtilsArmature.h"
 
 namespace {
 
@@ -34,20 +35,8 @@ Fought fight(BattleSetup& setup, long seed, bool stepEveryFrame) {
     return {BattleSetup::JsonReport(out), log.str(), engine::Director::instance().getVisitedFrames()};
 }
 
-// The stage's army with its first squad's layout repeated in all five squads: the largest army
-// the stage's pieces make.
 std::string fullArmyText(int chapter, int stage) {
-    KV_MetaArmy* source = ModelCampaignEnum::CAMPAIGN_INFO->GetSection(chapter, stage, true)->GetMetaArmy();
-    engine::RefPtr<KV_MetaArmy> army = engine::adopt(new KV_MetaArmy(-1));
-    army->Copy(*source);
-    for (int n = 2; n <= KV_MetaArmy::SQUAD_COUNT; ++n) {
-        KV_MetaSquad* squad = army->GetSquad(n);
-        const int id = squad->id, column = squad->column;
-        squad->Copy(*army->GetSquad(1));
-        squad->id = id;
-        squad->column = column;
-    }
-    return army->Encode();
+    return support::fullArmyOf(chapter, stage)->Encode();
 }
 
 std::vector<std::string> everyStage() {

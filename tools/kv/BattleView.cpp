@@ -26,7 +26,6 @@
 #include "engine/sdl/SdlWindow.h"
 #include "screens/CBattleDisplayLayer.h"
 #include "screens/CBattleLayer.h"
-#include "figures/FigureSheets.h"
 #include "figures/KVUtilsArmature.h"
 
 namespace {
@@ -83,8 +82,7 @@ public:
         director.reset();
         if (KV_TextFactory::LANGUAGE.size() == 0)
             Singleton<KV_TextFactory>::instance().SetLanguage(KV_TextFactory::LANGUAGE_CN);
-        KVUtils::LoadFigureSheets();
-        KVUtils::Armature_InstallCache();
+        // The sheets, effect animations and armature pool came with the setup's loading.
 
         scene = engine::Scene::create();
         director.runWithScene(scene.get());
