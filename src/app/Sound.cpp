@@ -31,6 +31,8 @@ std::string soundPathForId(const std::string& id) {
 }
 
 void playSound(const std::string& id) {
+    // The name of the file is not even built while nothing would play it.
+    if (!g_isSoundOn) return;
     const std::string path = soundPathForId(id);
     if (path.empty()) return;
     playSound(path, false);

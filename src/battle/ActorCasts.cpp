@@ -157,8 +157,8 @@ void ActorCasts::MeleeEffect(KV_Actor& actor) {
                       .seconds = 0.8f,
                       .mirror = actor.team == BattleGlobal::TEAM2});
     if (!noSound(actor.projectileEffect->attackSoundB))
-        playSound(KV_SfxFactory::GetRandomSndId(actor.projectileEffect->attackSoundB,
-                                                actor.projectileEffect->attackSoundBCount));
+        KV_SfxFactory::PlayRandomSnd(actor.projectileEffect->attackSoundB,
+                                     actor.projectileEffect->attackSoundBCount);
 }
 
 void ActorCasts::MeleeSound(KV_Actor& actor) {
@@ -196,5 +196,5 @@ void ActorCasts::MeleeSound(KV_Actor& actor) {
                 return;
         }
     }
-    playSound(KV_SfxFactory::GetRandomSndId(base, count));
+    KV_SfxFactory::PlayRandomSnd(base, count);
 }

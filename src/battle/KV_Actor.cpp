@@ -468,8 +468,7 @@ void KV_Actor::playEffect(const EffectSprite& e) {
 
 void KV_Actor::playAttackSoundA() const {
     if (!projectileEffect || noSound(projectileEffect->attackSoundA)) return;
-    playSound(
-        KV_SfxFactory::GetRandomSndId(projectileEffect->attackSoundA, projectileEffect->attackSoundACount));
+    KV_SfxFactory::PlayRandomSnd(projectileEffect->attackSoundA, projectileEffect->attackSoundACount);
 }
 
 // ---- turn behaviour -----------------------------------------------------------------------------

@@ -69,8 +69,7 @@ bool Projectile::init(KV_Actor* from, KV_Actor* to, ModelProjectileEffect* def) 
     arcHeight = def->offsetY * screenHeight / kReferenceHeight;
     startOffsetY = def->startOffsetY * screenHeight / kReferenceHeight;
     Ready();
-    if (!none(def->attackSoundA))
-        playSound(KV_SfxFactory::GetRandomSndId(def->attackSoundA, def->attackSoundACount));
+    if (!none(def->attackSoundA)) KV_SfxFactory::PlayRandomSnd(def->attackSoundA, def->attackSoundACount);
     return true;
 }
 
@@ -113,8 +112,7 @@ void Projectile::Ready() {
 
 void Projectile::__callbackArrowFlyFinished(engine::Node* node) {
     landed = true;
-    if (!none(impactSound))
-        playSound(KV_SfxFactory::GetRandomSndId(impactSound, definition->attackSoundBCount));
+    if (!none(impactSound)) KV_SfxFactory::PlayRandomSnd(impactSound, definition->attackSoundBCount);
     const BattleGlobal& global = BattleGlobal::instance();
     engine::Node* layer = global.displayLayer.get();
     engine::RefPtr<Projectile> self(this);

@@ -201,6 +201,7 @@ void RoundManager::StartBattleFieldSound() {
 }
 
 void RoundManager::CheckMoveSound() {
+    if (!g_isSoundOn) return;  // it only chooses the sounds of the march
     bool horse = false, behemoth = false, machine = false, human = false;
     for (BattleArmy* army : {team1Army.get(), team2Army.get()}) {
         for (const auto& squad : army->squads) {

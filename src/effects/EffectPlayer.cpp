@@ -59,7 +59,7 @@ void EffectPlayer::FloatText(const KV_Actor* owner, const std::string& text) {
 
 void EffectPlayer::Sound(const std::string& sfxId) {
     if (sfxId.empty() || sfxId == "-") return;
-    playSound(KV_SfxFactory::GetRandomSndId(sfxId, 0));
+    KV_SfxFactory::PlayRandomSnd(sfxId, 0);
 }
 
 void EffectPlayer::NextUpdate(KV_Actor* owner, std::function<void()> call) {

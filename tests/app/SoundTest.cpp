@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/KV_SfxFactory.h"
 #include "engine/AudioEngine.h"
 #include "engine/SilentAudioEngine.h"
 
@@ -15,7 +17,7 @@ namespace {
 using Calls = std::vector<std::string>;
 
 class SoundTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         auto silent = std::make_unique<engine::SilentAudioEngine>();
         audio = silent.get();
@@ -121,6 +123,31 @@ TEST_F(SoundTest, StoppingReachesThePlayer) {
     // A track stopped while paused does not come back with the return from the background.
     audio->resumeBackgroundMusic();
     EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+}
+
+// A battle draws its sound variants from its own random sequence: with sound off nothing plays,
+// but the sequence moves on exactly as with sound on, or the battle would come out otherwise.
+TEST_F(SoundTest, RandomVariantsDrawTheSameWithSoundOnAndOff) {
+    struct Case {
+        const char* id;
+        int variants;
+    };
+    for (const Case c : {Case{"SFX_IMPACT_SHIELD", 5}, Case{"SFX_DAGGER", 0}, Case{"SFX_PUNCH", -1}}) {
+        srand48(5);
+        const std::string expected = KV_SfxFactory::GetRandomSndId(c.id, c.variants);
+        const long after = lrand48();
+
+        srand48(5);
+        g_isSoundOn = true;
+        KV_SfxFactory::PlayRandomSnd(c.id, c.variants);
+        EXPECT_EQ(lrand48(), after) << c.id;
+        srand48(5);
+        g_isSoundOn = false;
+        KV_SfxFactory::PlayRandomSnd(c.id, c.variants);
+        EXPECT_EQ(lrand48(), after) << c.id;
+        EXPECT_EQ(audio->calls(), (Calls{"playEffect snd/" + expected + ".mp3"})) << c.id;
+        audio->clearCalls();
+    }
 }
 
 }  // namespace
