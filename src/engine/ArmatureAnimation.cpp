@@ -78,7 +78,8 @@ int ArmatureAnimation::quietSteps() const {
 }
 
 int ArmatureAnimation::countQuietSteps() const {
-    if (!startSent_) return 0;
+    // The first step sends the start event, unless nobody hears it.
+    if (!startSent_ && startHeard_) return 0;
     constexpr int kMax = std::numeric_limits<int>::max();
     if (speed_ == 0) return elapsed_ + kFrameSlack < runFrames_ ? kMax : 0;
     const double speed = speed_;
@@ -95,6 +96,7 @@ int ArmatureAnimation::countQuietSteps() const {
 }
 
 void ArmatureAnimation::skipSteps(int steps) {
+    if (steps > 0) passStart();
     const double speed = speed_;
     if (isWhole(speed) && isWhole(elapsed_)) {
         elapsed_ += static_cast<double>(steps) * speed;
@@ -132,8 +134,10 @@ void ArmatureAnimation::advance(uint64_t frame) {
     const unsigned run = generation_;
     if (!startSent_) {
         startSent_ = true;
-        emit(MovementEventType::Start);
-        if (run != generation_) return;
+        if (startHeard_) {
+            emit(MovementEventType::Start);
+            if (run != generation_) return;
+        }
     }
     elapsed_ += speed_;
     if (elapsed_ + kFrameSlack < runFrames_) {

@@ -34,7 +34,13 @@ public:
     // Frames of the run advanced per engine frame; 2 ends a run in half the frames. Below 0 is 0.
     void setSpeedScale(float scale);
     float getSpeedScale() const { return speed_; }
-    void setMovementEventCallFunc(MovementEventCallback callback) { callback_ = std::move(callback); }
+    // startEvents false: the listener hears only the ends of runs. A run that nobody hears begin
+    // needs no frame of its own for its start, which a clock that jumps then passes over.
+    void setMovementEventCallFunc(MovementEventCallback callback, bool startEvents = true) {
+        callback_ = std::move(callback);
+        startHeard_ = callback_ && startEvents;
+        quietKnown_ = false;
+    }
 
     // The name of the last play, also after it completed; empty after stop().
     const std::string& getCurrentMovementID() const { return movement_; }
@@ -55,7 +61,7 @@ private:
     // The step of most frames: inside a run that has sent its start event, no event is due. True
     // when taken; the caller then places the pose.
     bool stepWithinRun() {
-        if (!startSent_) return false;
+        if (!startSent_ && !passStart()) return false;
         const double next = elapsed_ + speed_;
         if (next + kFrameSlack >= runFrames_) return false;
         elapsed_ = next;
@@ -68,6 +74,12 @@ private:
     void skipSteps(int steps);
     // The steps within the run from now on, worked out afresh.
     int countQuietSteps() const;
+    // A start that nobody hears is passed at once, as if sent. True when passed.
+    bool passStart() {
+        if (startHeard_) return false;
+        startSent_ = true;
+        return true;
+    }
     void emit(MovementEventType type);
     static float frameOf(const SkeletonData::Animation* data, double elapsed, int runFrames) {
         if (!data || runFrames <= 0) return 0;
@@ -87,6 +99,7 @@ private:
     bool loop_ = false;
     bool complete_ = false;
     bool emitting_ = false;
+    bool startHeard_ = false;
     MovementEventCallback callback_;
     std::string movement_;
     std::string emittedName_;  // the name handed to the call-back

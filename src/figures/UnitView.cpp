@@ -8,9 +8,9 @@
 #include "definitions/ModelAnim.h"
 #include "definitions/ModelEquipement.h"
 #include "engine/Director.h"
+#include "figures/KVUtilsArmature.h"
 #include "model/MetaEquipement.h"
 #include "model/MetaPlayerEquipement.h"
-#include "figures/KVUtilsArmature.h"
 
 namespace {
 
@@ -362,7 +362,8 @@ void UnitView::listenTo(engine::Armature* armature) {
     armature->getAnimation()->setMovementEventCallFunc(
         [this](engine::Armature* a, engine::MovementEventType type, const std::string& movement) {
             __armatureCallBack(a, type, movement);
-        });
+        },
+        false);  // the view waits for the ends of its animations only
 }
 
 void UnitView::hangOnBones(const std::string& picture, const std::vector<std::string>& bones,

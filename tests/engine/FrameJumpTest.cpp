@@ -90,7 +90,8 @@ protected:
     CallFunc* call(const std::string& what) {
         return CallFunc::create([this, what] { note(what); });
     }
-    Armature* figure(float speed, const std::string& animation, int tween) {
+    // startEvents false: the figure's listener hears only the ends of runs, as the battle's do.
+    Armature* figure(float speed, const std::string& animation, int tween, bool startEvents = true) {
         Armature* a = Armature::create("JUMP_FIGURE");
         scene->addChild(a);
         nodes.push_back(a);
@@ -102,7 +103,8 @@ protected:
                      stateOf(self->getBone("arm")));
                 // A complete run starts the other animation, as figures do between attacks.
                 if (type == MovementEventType::Complete) self->getAnimation()->play("WAVE", 11, 1);
-            });
+            },
+            startEvents);
         a->getAnimation()->play(animation, tween, 0);
         return a;
     }
@@ -130,8 +132,9 @@ protected:
         e->runAction(Sequence::create({EaseBackOut::create(MoveTo::create(0.6f, {0, 50})), call("e eased")}));
         figure(1, "SWING", 23);
         figure(2, "SWING", 40);
-        figure(3, "SWING", 20);
-        figure(0.1f, "SWING", 3);
+        figure(3, "SWING", 20, false);
+        figure(0.1f, "SWING", 3, false);
+        figure(1, "WAVE", 17, false);
         figure(0.75f, "WAVE", 9);
         scene->schedule([this](float) { note("timer"); }, 0.4f, 5, 0.2f, "timer");
         scene->scheduleOnce([this](float) { note("once"); }, 1.3f, "once");
@@ -172,6 +175,35 @@ TEST_F(FrameJumpTest, AStopAtAnyFrameFindsTheSteppedState) {
         const std::vector<std::string> stepped = run(false, frames, &visited);
         const std::vector<std::string> jumped = run(true, frames, &visited);
         EXPECT_EQ(jumped, stepped) << frames << " frames";
+    }
+}
+
+TEST_F(FrameJumpTest, ARunThatNobodyHearsBeginNeedsNoFrameForItsStart) {
+    struct Case {
+        bool startEvents;
+        uint64_t firstJump;
+        std::vector<std::string> events;
+    };
+    for (const Case& c : {Case{true, 1, {"1 event 0", "30 event 1"}}, Case{false, 30, {"30 event 1"}}}) {
+        Director& director = Director::instance();
+        director.reset();
+        scene = Scene::create();
+        director.runWithScene(scene);
+        Armature* a = Armature::create("JUMP_FIGURE");
+        scene->addChild(a);
+        std::vector<std::string> events;
+        a->getAnimation()->setMovementEventCallFunc(
+            [this, &events](Armature*, MovementEventType type, const std::string&) {
+                events.push_back(std::to_string(frame()) + " event " +
+                                 std::to_string(static_cast<int>(type)));
+            },
+            c.startEvents);
+        a->getAnimation()->play("SWING", 30, 0);
+        director.setFrameJumping(true);
+        EXPECT_EQ(director.advance(1000), c.firstJump) << c.startEvents;
+        while (frame() < 40) director.advance(40 - frame());
+        EXPECT_EQ(events, c.events) << c.startEvents;
+        EXPECT_TRUE(a->getAnimation()->isComplete());
     }
 }
 
