@@ -6,6 +6,7 @@
 #include "battle/BattleSquad.h"
 #include "battle/Grid.h"
 #include "battle/KV_Actor.h"
+#include "battle/PresentWalk.h"
 #include "battle/RoundManager.h"
 #include "battle/Summon.h"
 #include "battle/SummonManager.h"
@@ -135,36 +136,28 @@ void BattleArmy::Move2() {
     }
 }
 
-namespace {
-template <class F>
-void eachSquad(const std::vector<engine::RefPtr<BattleSquad>>& squads, F f) {
-    const std::vector<engine::RefPtr<BattleSquad>> present = squads;
-    for (const auto& s : present) f(*s);
-}
-}  // namespace
-
 void BattleArmy::Attack() {
-    eachSquad(squads, [](BattleSquad& s) { s.Attack(); });
+    walkPresent(squads, [](BattleSquad& s) { s.Attack(); });
 }
 
 void BattleArmy::DamageResolution() {
-    eachSquad(squads, [](BattleSquad& s) { s.DamageResolution(); });
+    walkPresent(squads, [](BattleSquad& s) { s.DamageResolution(); });
 }
 
 void BattleArmy::UpdateVisual() {
-    eachSquad(squads, [](BattleSquad& s) { s.UpdateVisual(); });
+    walkPresent(squads, [](BattleSquad& s) { s.UpdateVisual(); });
 }
 
 void BattleArmy::CastAura() {
-    eachSquad(squads, [](BattleSquad& s) { s.CastAura(); });
+    walkPresent(squads, [](BattleSquad& s) { s.CastAura(); });
 }
 
 void BattleArmy::ResetAll() {
-    eachSquad(squads, [](BattleSquad& s) { s.ResetAll(); });
+    walkPresent(squads, [](BattleSquad& s) { s.ResetAll(); });
 }
 
 void BattleArmy::SortOnce() {
-    eachSquad(squads, [](BattleSquad& s) { s.SortOnce(); });
+    walkPresent(squads, [](BattleSquad& s) { s.SortOnce(); });
 }
 
 void BattleArmy::UpdateUnit() {

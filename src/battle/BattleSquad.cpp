@@ -7,6 +7,7 @@
 #include "battle/BattleScreenHooks.h"
 #include "battle/Grid.h"
 #include "battle/KV_Actor.h"
+#include "battle/PresentWalk.h"
 #include "battle/RoundManager.h"
 #include "definitions/MetaSquadSpeed.h"
 #include "definitions/MetaSquadSpeedEnum.h"
@@ -197,38 +198,29 @@ void BattleSquad::addAura(KV_Actor* newcomer) {
     });
 }
 
-namespace {
-template <class F>
-void eachActor(const std::vector<engine::RefPtr<KV_Actor>>& actors, F f) {
-    // The phases may drop or add actors (deaths, summons): walk those present at the start.
-    const std::vector<engine::RefPtr<KV_Actor>> present = actors;
-    for (const auto& a : present) f(*a);
-}
-}  // namespace
-
 void BattleSquad::Attack() {
-    eachActor(actors, [](KV_Actor& a) { a.Attack(); });
+    walkPresent(actors, [](KV_Actor& a) { a.Attack(); });
 }
 
 void BattleSquad::DamageResolution() {
-    eachActor(actors, [](KV_Actor& a) { a.DamageResolution(); });
+    walkPresent(actors, [](KV_Actor& a) { a.DamageResolution(); });
 }
 
 void BattleSquad::UpdateVisual() {
-    eachActor(actors, [this](KV_Actor& a) {
+    walkPresent(actors, [this](KV_Actor& a) {
         a.UpdateVisual(engaged);
         a.CastTimed();
     });
 }
 
 void BattleSquad::CastAura() {
-    eachActor(actors, [](KV_Actor& a) { a.CastAura(); });
+    walkPresent(actors, [](KV_Actor& a) { a.CastAura(); });
 }
 
 void BattleSquad::ResetAll() {
-    eachActor(actors, [](KV_Actor& a) { a.ResetAll(); });
+    walkPresent(actors, [](KV_Actor& a) { a.ResetAll(); });
 }
 
 void BattleSquad::SortOnce() {
-    eachActor(actors, [](KV_Actor& a) { a.SortOnAllY(); });
+    walkPresent(actors, [](KV_Actor& a) { a.SortOnAllY(); });
 }

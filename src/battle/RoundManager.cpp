@@ -129,12 +129,14 @@ int RoundManager::QuietFrames() const {
     if (!isRunning) return kForever;
     // While the synchronisation stays above 0 each frame only computes it and runs the upkeep;
     // it changes only through the events that end moves and animations.
+    // At the end of a turn the sum falls to 0: that frame is stepped whatever the upkeep does.
+    const std::vector<KV_Actor*>& actors = BattleGlobal::instance().actors;
     int sum = 0;
-    for (const KV_Actor* actor : BattleGlobal::instance().actors) {
+    for (const KV_Actor* actor : actors) sum += actor->SyncShare();
+    if (sum <= 0) return 0;
+    for (const KV_Actor* actor : actors)
         if (!actor->QuietUpkeep()) return 0;
-        sum += actor->SyncShare();
-    }
-    return sum > 0 ? kForever : 0;
+    return kForever;
 }
 
 void RoundManager::SkipQuietFrames(int frames) {

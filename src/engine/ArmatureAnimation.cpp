@@ -56,9 +56,10 @@ bool ArmatureAnimation::hasMovement(const std::string& name) const {
 
 namespace {
 
-// Whole values that double sums hold exactly.
+// Whole values that double sums hold exactly. Asked at every jump for every figure: the range is
+// checked first (NaN fails it), then the conversion holds no fraction.
 bool isWhole(double v) {
-    return v == std::floor(v) && std::fabs(v) < 0x1p52;
+    return std::fabs(v) < 0x1p52 && v == static_cast<double>(static_cast<int64_t>(v));
 }
 
 }  // namespace
