@@ -7,13 +7,21 @@
 namespace engine {
 
 Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
-    return create(std::vector<FiniteTimeAction*>(actions));
+    return create(actions.begin(), actions.size());
 }
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
+    return create(actions.data(), actions.size());
+}
+
+Sequence* Sequence::create(FiniteTimeAction* const* actions, std::size_t count) {
     auto* s = new Sequence();
+    // Every march step of every figure makes one: the lists are sized once.
+    s->actions_.reserve(count);
+    s->starts_.reserve(count);
     int total = 0;
-    for (FiniteTimeAction* a : actions) {
+    for (std::size_t i = 0; i < count; ++i) {
+        FiniteTimeAction* a = actions[i];
         if (!a) continue;
         s->actions_.emplace_back(a);
         s->starts_.push_back(total);

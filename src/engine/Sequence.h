@@ -24,6 +24,7 @@ public:
     Sequence* reverse() const override;
 
 private:
+    static Sequence* create(FiniteTimeAction* const* actions, std::size_t count);
     // Brings the children to a (possibly fractional) frame position of the whole run; whole says that
     // the position is a whole frame.
     void advanceTo(double position, bool whole);
