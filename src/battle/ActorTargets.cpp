@@ -9,6 +9,7 @@
 #include "battle/Grid.h"
 #include "battle/GridCase.h"
 #include "battle/KV_Actor.h"
+#include "battle/PresentWalk.h"
 #include "battle/RoundManager.h"
 #include "battle/TargetAreas.h"
 #include "definitions/ModelAttack.h"
@@ -39,11 +40,8 @@ bool isUndeadLike(int genre) {
 template <class F>
 void eachActorOf(BattleArmy* army, F f) {
     if (!army) return;
-    const std::vector<engine::RefPtr<BattleSquad>> squads = army->squads;
-    for (const auto& squad : squads) {
-        const std::vector<engine::RefPtr<KV_Actor>> actors = squad->actors;
-        for (const auto& a : actors) f(a.get());
-    }
+    walkPresent(army->squads,
+                [&f](BattleSquad& squad) { walkPresent(squad.actors, [&f](KV_Actor& a) { f(&a); }); });
 }
 
 }  // namespace

@@ -18,12 +18,6 @@ void Grid::Init() {
             cases.push_back(engine::adopt(new GridCase(GridPos(column, row))));
 }
 
-GridCase* Grid::GetCaseFromPos(int column, int row) const {
-    if (column < 0 || column >= COLUMNS || row < 0 || row >= ROWS) return nullptr;
-    const std::size_t index = static_cast<std::size_t>(row) * COLUMNS + static_cast<std::size_t>(column);
-    return index < cases.size() ? cases[index].get() : nullptr;
-}
-
 engine::Vec2 Grid::gridCasePosition(const GridCase* gridCase) {
     if (!gridCase) return {};
     return {static_cast<float>(gridCase->pos.x) * CASE_WIDTH,

@@ -28,7 +28,12 @@ public:
 
     // The cell at (column, row), or null off the battlefield: a coordinate past an edge never
     // wraps onto the neighbouring row.
-    GridCase* GetCaseFromPos(int column, int row) const;
+    // Inline: every range scan of every figure asks it, cell after cell.
+    GridCase* GetCaseFromPos(int column, int row) const {
+        if (column < 0 || column >= COLUMNS || row < 0 || row >= ROWS) return nullptr;
+        const std::size_t index = static_cast<std::size_t>(row) * COLUMNS + static_cast<std::size_t>(column);
+        return index < cases.size() ? cases[index].get() : nullptr;
+    }
     // The centre of the cell in the battle display layer; the origin for no cell.
     static engine::Vec2 gridCasePosition(const GridCase* gridCase);
 

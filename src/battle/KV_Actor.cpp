@@ -305,11 +305,13 @@ void scan(KV_Actor& actor, int forward, int rows, int distance) {
 }  // namespace
 
 void KV_Actor::CheckAttackRight() {
-    scan(*this, 1, Loadout() ? Loadout()->get_hauteur() : 1, range);
+    const MetaPlayerEquipement* loadout = Loadout();
+    scan(*this, 1, loadout ? loadout->get_hauteur() : 1, range);
 }
 
 void KV_Actor::CheckAttackLeft() {
-    scan(*this, -1, Loadout() ? Loadout()->get_hauteur() : 1, range);
+    const MetaPlayerEquipement* loadout = Loadout();
+    scan(*this, -1, loadout ? loadout->get_hauteur() : 1, range);
 }
 
 KV_Actor* KV_Actor::CheckCasterAttackRight() const {

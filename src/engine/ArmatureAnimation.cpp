@@ -107,18 +107,19 @@ void ArmatureAnimation::skipSteps(int steps) {
 }
 
 void ArmatureAnimation::emit(MovementEventType type) {
-    if (!callback_) return;
-    // The call-back may replace itself or play again: call a copy with a copy of the name. The name's
-    // copy reuses one buffer, unless an event arrives while another is being handled.
-    MovementEventCallback callback = callback_;
+    if (!listener_) return;
+    // The call-back may replace itself or play again: it is held for the call and hears a copy of
+    // the name. The name's copy reuses one buffer, unless an event arrives while another is being
+    // handled.
+    const RefPtr<Listener> listener = listener_;
     if (emitting_) {
         const std::string name = movement_;
-        callback(&owner_, type, name);
+        listener->call(&owner_, type, name);
         return;
     }
     emitting_ = true;
     emittedName_ = movement_;
-    callback(&owner_, type, emittedName_);
+    listener->call(&owner_, type, emittedName_);
     emitting_ = false;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "engine/MovementEventType.h"
+#include "engine/Ref.h"
+#include "engine/RefPtr.h"
 #include "engine/SkeletonData.h"
 
 namespace engine {
@@ -37,8 +39,8 @@ public:
     // startEvents false: the listener hears only the ends of runs. A run that nobody hears begin
     // needs no frame of its own for its start, which a clock that jumps then passes over.
     void setMovementEventCallFunc(MovementEventCallback callback, bool startEvents = true) {
-        callback_ = std::move(callback);
-        startHeard_ = callback_ && startEvents;
+        listener_ = callback ? adopt(new Listener(std::move(callback))) : nullptr;
+        startHeard_ = listener_ && startEvents;
         quietKnown_ = false;
     }
 
@@ -100,7 +102,14 @@ private:
     bool complete_ = false;
     bool emitting_ = false;
     bool startHeard_ = false;
-    MovementEventCallback callback_;
+    // The listener is shared by the events under way: one that replaces itself while it is called
+    // stays alive until that call returns.
+    class Listener : public Ref {
+    public:
+        explicit Listener(MovementEventCallback call) : call(std::move(call)) {}
+        MovementEventCallback call;
+    };
+    RefPtr<Listener> listener_;
     std::string movement_;
     std::string emittedName_;  // the name handed to the call-back
     unsigned generation_ = 0;  // changes with every play and stop, so a call-back's play wins
