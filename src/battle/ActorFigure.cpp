@@ -43,12 +43,15 @@ void ActorFigure::PlaceOnCell(KV_Actor& actor) {
 }
 
 void ActorFigure::SortByDepth(const KV_Actor& actor) {
-    std::vector<engine::Node*> skeletons;
+    // Kept from sort to sort: the figures that change rows in a turn each sort the whole field.
+    static std::vector<engine::Node*> skeletons;
+    skeletons.clear();
     for (const KV_Actor* a : BattleGlobal::instance().actors)
         if (engine::Node* s = a->VisibleSkeleton()) skeletons.push_back(s);
     if (engine::Node* own = actor.VisibleSkeleton();
         own && std::find(skeletons.begin(), skeletons.end(), own) == skeletons.end())
         skeletons.push_back(own);
+    // Higher up the field first, figures of one height in the order of the battle's list.
     std::stable_sort(skeletons.begin(), skeletons.end(), [](const engine::Node* a, const engine::Node* b) {
         return a->getPositionY() > b->getPositionY();
     });

@@ -17,14 +17,12 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
 Sequence* Sequence::create(FiniteTimeAction* const* actions, std::size_t count) {
     auto* s = new Sequence();
     // Every march step of every figure makes one: the lists are sized once.
-    s->actions_.reserve(count);
-    s->starts_.reserve(count);
+    s->children_.reserve(count);
     int total = 0;
     for (std::size_t i = 0; i < count; ++i) {
         FiniteTimeAction* a = actions[i];
         if (!a) continue;
-        s->actions_.emplace_back(a);
-        s->starts_.push_back(total);
+        s->children_.push_back({RefPtr<FiniteTimeAction>(a), total});
         total = total > std::numeric_limits<int>::max() - a->frames() ? std::numeric_limits<int>::max()
                                                                       : total + a->frames();
     }
@@ -40,9 +38,9 @@ void Sequence::startWithTarget(Node* target) {
 
 void Sequence::stepTo(int elapsedFrames) {
     // The step of most frames: inside the timed child under way, which simply moves on.
-    if (currentStarted_ && current_ < actions_.size() && target_) {
-        FiniteTimeAction* a = actions_[current_].get();
-        const int local = elapsedFrames - starts_[current_];
+    if (currentStarted_ && current_ < children_.size() && target_) {
+        FiniteTimeAction* a = children_[current_].action.get();
+        const int local = elapsedFrames - children_[current_].start;
         if (local >= 0 && local < a->frames()) {
             a->stepTo(local);
             return;
@@ -52,17 +50,17 @@ void Sequence::stepTo(int elapsedFrames) {
 }
 
 int Sequence::quietFrom(int elapsedFrames) const {
-    if (!currentStarted_ || current_ >= actions_.size() || !target_) return 0;
-    const FiniteTimeAction* a = actions_[current_].get();
-    const int local = elapsedFrames - starts_[current_];
+    if (!currentStarted_ || current_ >= children_.size() || !target_) return 0;
+    const FiniteTimeAction* a = children_[current_].action.get();
+    const int local = elapsedFrames - children_[current_].start;
     if (local < 0 || local >= a->frames()) return 0;
     return a->quietFrom(local);
 }
 
 void Sequence::skipTo(int elapsedFrames) {
-    if (currentStarted_ && current_ < actions_.size() && target_) {
-        FiniteTimeAction* a = actions_[current_].get();
-        const int local = elapsedFrames - starts_[current_];
+    if (currentStarted_ && current_ < children_.size() && target_) {
+        FiniteTimeAction* a = children_[current_].action.get();
+        const int local = elapsedFrames - children_[current_].start;
         if (local >= 0 && local < a->frames()) {
             a->skipTo(local);
             return;
@@ -78,9 +76,9 @@ void Sequence::update(float t) {
 void Sequence::advanceTo(double position, bool whole) {
     const int total = frames();
     // A callback may stop the sequence (target_ reset): stop walking then.
-    while (current_ < actions_.size() && target_) {
-        FiniteTimeAction* a = actions_[current_].get();
-        const int start = starts_[current_];
+    while (current_ < children_.size() && target_) {
+        FiniteTimeAction* a = children_[current_].action.get();
+        const int start = children_[current_].start;
         const int len = a->frames();
         if (!currentStarted_) {
             // An easing that dips below the start (back-in) already moves the first timed child.
@@ -110,20 +108,20 @@ void Sequence::advanceTo(double position, bool whole) {
 }
 
 void Sequence::stop() {
-    if (current_ < actions_.size() && currentStarted_) actions_[current_]->stop();
+    if (current_ < children_.size() && currentStarted_) children_[current_].action->stop();
     FiniteTimeAction::stop();
 }
 
 Sequence* Sequence::clone() const {
     std::vector<FiniteTimeAction*> copies;
-    for (const auto& a : actions_) copies.push_back(static_cast<FiniteTimeAction*>(a->clone()));
+    for (const Child& c : children_) copies.push_back(static_cast<FiniteTimeAction*>(c.action->clone()));
     return create(copies);
 }
 
 Sequence* Sequence::reverse() const {
     std::vector<FiniteTimeAction*> copies;
-    for (auto it = actions_.rbegin(); it != actions_.rend(); ++it)
-        copies.push_back(static_cast<FiniteTimeAction*>((*it)->reverse()));
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it)
+        copies.push_back(static_cast<FiniteTimeAction*>(it->action->reverse()));
     return create(copies);
 }
 

@@ -29,8 +29,12 @@ private:
     // the position is a whole frame.
     void advanceTo(double position, bool whole);
 
-    std::vector<RefPtr<FiniteTimeAction>> actions_;
-    std::vector<int> starts_;
+    // Each child with the frame of the run it starts at.
+    struct Child {
+        RefPtr<FiniteTimeAction> action;
+        int start;
+    };
+    std::vector<Child> children_;
     std::size_t current_ = 0;
     bool currentStarted_ = false;
 };
