@@ -29,6 +29,11 @@ bool noSound(const std::string& id) {
     return id.empty() || id == "-";
 }
 
+// The melee effect plays once the hit's flash has shown.
+void meleeEffect(KV_Actor& actor) {
+    actor.CreateMeleeEffect(nullptr, nullptr);
+}
+
 }  // namespace
 
 void ActorCasts::Cast(KV_Actor& actor) {
@@ -97,9 +102,8 @@ void ActorCasts::Cast(KV_Actor& actor) {
                     show = engine::Animate::create(a, d);
                 else
                     show = engine::DelayTime::create(d);
-                engine::RefPtr<KV_Actor> self(&actor);
                 sprite->runAction(engine::Sequence::create(
-                    {show, engine::CallFunc::create([self] { self->CreateMeleeEffect(nullptr, nullptr); })}));
+                    {show, engine::CallFunc::createOn<KV_Actor, meleeEffect>(&actor)}));
             }
             actor.playAttackSoundA();
             break;

@@ -112,14 +112,15 @@ void ActorMovement::GoTo(KV_Actor& actor, GridCase* to) {
 namespace {
 constexpr float kMoveSeconds = 0.9f;
 
+void moveDone(KV_Actor& actor) {
+    if (actor.pendingMoves > 0) actor.pendingMoves -= 1;
+}
+
 void startMove(KV_Actor& actor, engine::Node* node, engine::Vec2 to, float seconds) {
     if (!node) return;
     actor.pendingMoves += 1;
-    engine::RefPtr<KV_Actor> self(&actor);
-    auto* move =
-        engine::Sequence::create({engine::MoveTo::create(seconds, to), engine::CallFunc::create([self] {
-                                      if (self->pendingMoves > 0) self->pendingMoves -= 1;
-                                  })});
+    auto* move = engine::Sequence::create(
+        {engine::MoveTo::create(seconds, to), engine::CallFunc::createOn<KV_Actor, moveDone>(&actor)});
     move->setTag(ActorMovement::kMoveTag);
     node->runAction(move);
 }

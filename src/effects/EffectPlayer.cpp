@@ -18,6 +18,15 @@
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
 
+namespace {
+
+// An effect sprite or text leaves the field when it has shown.
+void takeAway(engine::Node& node) {
+    node.removeFromParent();
+}
+
+}  // namespace
+
 engine::Node* EffectPlayer::LayerOf(const KV_Actor* owner) {
     if (owner && owner->displayLayer) return owner->displayLayer;
     return BattleGlobal::instance().displayLayer.get();
@@ -38,9 +47,8 @@ void EffectPlayer::Play(const std::string& animation, engine::Node* parent, engi
         show = engine::Animate::create(a, d);
     else
         show = engine::DelayTime::create(d);
-    engine::RefPtr<engine::Sprite> keep(sprite);
     sprite->runAction(
-        engine::Sequence::create({show, engine::CallFunc::create([keep] { keep->removeFromParent(); })}));
+        engine::Sequence::create({show, engine::CallFunc::createOn<engine::Node, takeAway>(sprite)}));
 }
 
 void EffectPlayer::FloatText(const KV_Actor* owner, const std::string& text) {
@@ -51,10 +59,8 @@ void EffectPlayer::FloatText(const KV_Actor* owner, const std::string& text) {
     label->setPosition({at.x, at.y + LABEL_RISE});
     layer->addChild(label, Z_EFFECT);
     const float d = BattleGlobal::instance().Duration(1.0f);
-    engine::RefPtr<engine::Label> keep(label);
-    label->runAction(
-        engine::Sequence::create({engine::MoveBy::create(d, {0, LABEL_RISE}),
-                                  engine::CallFunc::create([keep] { keep->removeFromParent(); })}));
+    label->runAction(engine::Sequence::create({engine::MoveBy::create(d, {0, LABEL_RISE}),
+                                               engine::CallFunc::createOn<engine::Node, takeAway>(label)}));
 }
 
 void EffectPlayer::Sound(const std::string& sfxId) {

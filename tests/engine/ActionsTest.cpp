@@ -32,7 +32,7 @@ using namespace engine;
 namespace {
 
 class Actions : public EngineTest {
-  protected:
+protected:
     Node* addNode() {
         Node* n = Node::create();
         scene->addChild(n);
@@ -45,6 +45,40 @@ class Actions : public EngineTest {
         return frames;
     }
 };
+
+// A call on a kept object: the object lives as long as the action, even when nothing else holds
+// it, is called once in the step the call is reached, and a clone calls it again.
+struct Counted : Ref {
+    explicit Counted(bool* gone) : gone(gone) {}
+    ~Counted() override { *gone = true; }
+    bool* gone;
+    int calls = 0;
+};
+
+void countCall(Counted& c) {
+    ++c.calls;
+}
+
+TEST_F(Actions, ACallOnAKeptObjectHoldsItUntilTheActionGoes) {
+    bool gone = false;
+    auto* kept = new Counted(&gone);
+    RefPtr<CallFunc> call = CallFunc::createOn<Counted, countCall>(kept);
+    kept->release();  // from here on only the call holds it
+    EXPECT_FALSE(gone);
+    Node* n = addNode();
+    n->runAction(Sequence::create({DelayTime::create(0.05f), call.get(), call->clone()}));
+    step(2);
+    EXPECT_EQ(kept->calls, 0);
+    step();
+    EXPECT_EQ(kept->calls, 2) << "the call and its clone, in the step that reaches them";
+    step(3);
+    EXPECT_EQ(kept->calls, 2);
+    EXPECT_FALSE(gone) << "the call is still held here";
+    call = nullptr;
+    Director::instance().getActionManager().removeAllActionsFromTarget(n);
+    step();
+    EXPECT_TRUE(gone);
+}
 
 }  // namespace
 
