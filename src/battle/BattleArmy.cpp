@@ -153,7 +153,7 @@ void BattleArmy::CastAura() {
 }
 
 void BattleArmy::ResetAll() {
-    walkPresent(squads, [](BattleSquad& s) { s.ResetAll(); });
+    for (const auto& s : squads) s->ResetAll();  // drops no squad
 }
 
 void BattleArmy::SortOnce() {

@@ -218,7 +218,9 @@ void BattleSquad::CastAura() {
 }
 
 void BattleSquad::ResetAll() {
-    walkPresent(actors, [](KV_Actor& a) { a.ResetAll(); });
+    // Clearing the turn's moves drops and adds nobody (the battle keeps every actor it made until
+    // it is released), so the squad's own list is walked.
+    for (const auto& a : actors) a->ResetAll();
 }
 
 void BattleSquad::SortOnce() {
