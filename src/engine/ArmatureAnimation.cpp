@@ -20,10 +20,16 @@ void ArmatureAnimation::play(const std::string& name, int tweenFrames, int loop)
     if (lookedUp_.empty() || name != lookedUp_) {
         lookedUp_ = name;
         lookedUpData_ = owner_.getSkeleton().findAnimation(name);
+        movementLookedUp_ = false;
     }
     data_ = lookedUpData_;
     quietKnown_ = false;
-    movement_ = name;
+    // A figure plays the same animation again and again: its name is copied only when it changes.
+    if (!movementLookedUp_) {
+        movement_ = name;
+        movementLookedUp_ = true;
+        emittedCurrent_ = false;
+    }
     if (tweenFrames >= 0)
         runFrames_ = std::max(1, tweenFrames);
     else
@@ -43,6 +49,8 @@ void ArmatureAnimation::stop() {
     if (playing_) ++generation_;
     playing_ = false;
     movement_.clear();
+    movementLookedUp_ = false;
+    emittedCurrent_ = false;
 }
 
 void ArmatureAnimation::setSpeedScale(float scale) {
@@ -118,7 +126,10 @@ void ArmatureAnimation::emit(MovementEventType type) {
         return;
     }
     emitting_ = true;
-    emittedName_ = movement_;
+    if (!emittedCurrent_) {
+        emittedName_ = movement_;
+        emittedCurrent_ = true;
+    }
     listener->call(&owner_, type, emittedName_);
     emitting_ = false;
 }

@@ -111,8 +111,9 @@ private:
     };
     RefPtr<Listener> listener_;
     std::string movement_;
-    std::string emittedName_;  // the name handed to the call-back
-    unsigned generation_ = 0;  // changes with every play and stop, so a call-back's play wins
+    std::string emittedName_;      // the name handed to the call-back
+    bool emittedCurrent_ = false;  // it holds the current name already
+    unsigned generation_ = 0;      // changes with every play and stop, so a call-back's play wins
     // The engine frame up to which the run stays quiet, known until the run changes otherwise than
     // by a quiet step (a play, a stop, a new speed, a step that may send an event). Quiet steps
     // move the run and the clock alike, so the frame holds across them; a paused figure only
@@ -122,6 +123,7 @@ private:
     // The last animation looked up by name: figures play the same few again and again.
     std::string lookedUp_;
     const SkeletonData::Animation* lookedUpData_ = nullptr;
+    bool movementLookedUp_ = false;  // movement_ holds the name looked up last
 };
 
 }  // namespace engine

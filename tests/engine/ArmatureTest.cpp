@@ -152,7 +152,10 @@ TEST_F(ArmatureTest, ACompleteCallBackCanPlayTheNextAnimationAndAPlayFromAnActio
     a->getAnimation()->setMovementEventCallFunc(
         [&](Armature* arm, MovementEventType type, const std::string& name) {
             events.emplace_back(static_cast<int>(frame() - from), type, name);
-            if (type == Complete && name == "ATTACK") arm->getAnimation()->play("SHORT", 20, 0);
+            if (type == Complete && name == "ATTACK") {
+                arm->getAnimation()->play("SHORT", 20, 0);
+                EXPECT_EQ(name, "ATTACK") << "the name heard stays while the call-back plays on";
+            }
         });
     // Started by a call-back of an action during frame 5: its 30 frames end on frame 35.
     a->runAction(Sequence::create(
@@ -182,6 +185,19 @@ TEST_F(ArmatureTest, APlayReplacedOrStoppedSendsNothingMore) {
     EXPECT_EQ(events, expected);
     EXPECT_FALSE(a->getAnimation()->isPlaying());
     EXPECT_EQ(a->getAnimation()->getCurrentMovementID(), "");
+
+    // The same animation again after the stop, and once more: named as before each time.
+    events.clear();
+    listen(a, events, frame());
+    a->getAnimation()->play("ATTACK", 4, 0);
+    EXPECT_EQ(a->getAnimation()->getCurrentMovementID(), "ATTACK");
+    step(4);
+    a->getAnimation()->play("ATTACK", 2, 0);
+    step(2);
+    const std::vector<Event> again = {
+        {1, Start, "ATTACK"}, {4, Complete, "ATTACK"}, {5, Start, "ATTACK"}, {6, Complete, "ATTACK"}};
+    EXPECT_EQ(events, again);
+    EXPECT_EQ(a->getAnimation()->getCurrentMovementID(), "ATTACK");
 }
 
 TEST_F(ArmatureTest, ArmaturesDeliverInTheOrderTheyWereScheduledNotTheOrderOfTheirPlays) {
