@@ -51,6 +51,7 @@ bool Armature::init() {
     for (std::size_t i = 0; i < data.size(); ++i) {
         Bone& bone = *bones_[i];
         bone.restToArmature_ = bone.nodeToParentTransform();
+        bone.index_ = static_cast<int>(i);
         if (!data[i].display.empty()) bone.changeDisplay(data[i].display);
         bone.armature_ = this;  // from now on a new display resizes the figure
     }
@@ -160,7 +161,9 @@ void Armature::endDressing() {
     refreshContentSize();
 }
 
-void Armature::displayChanged() {
+void Armature::displayChanged(bool boxChanged) {
+    if (boxChanged) sizeFromDisplays_ = false;
+    if (sizeFromDisplays_) return;
     if (dressing_ > 0)
         sizeStale_ = true;
     else
@@ -183,7 +186,13 @@ void Armature::refreshContentSize() {
             maxX = std::max(maxX, box.maxX()), maxY = std::max(maxY, box.maxY());
         }
     }
-    setContentSize(any ? Size(maxX - minX, maxY - minY) : Size());
+    Node::setContentSize(any ? Size(maxX - minX, maxY - minY) : Size());
+    sizeFromDisplays_ = true;
+}
+
+void Armature::setContentSize(Size s) {
+    Node::setContentSize(s);
+    sizeFromDisplays_ = false;
 }
 
 }  // namespace engine

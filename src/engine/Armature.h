@@ -25,6 +25,13 @@ public:
     const SkeletonData& getSkeleton() const { return *skeleton_; }
     // Null when the skeleton has no bone of that name.
     Bone* getBone(const std::string& name) const;
+    // The bone at a skeleton index (SkeletonData::findBone), null when out of range: for callers
+    // that dress many figures of one skeleton and look its names up once.
+    Bone* getBoneAt(int index) const {
+        flushPose();
+        return index >= 0 && static_cast<std::size_t>(index) < bones_.size() ? bones_[index].get() : nullptr;
+    }
+    const std::shared_ptr<const SkeletonData>& getSkeletonData() const { return skeleton_; }
     // In the skeleton's file order.
     const std::vector<RefPtr<Bone>>& getBones() const {
         flushPose();
@@ -42,6 +49,8 @@ public:
     static void setPoseOnDemand(bool onDemand) { poseOnDemand_ = onDemand; }
     static bool isPoseOnDemand() { return poseOnDemand_; }
 
+    // A size set from outside holds until a display changes the figure again.
+    void setContentSize(Size s) override;
     void onEnter() override;
     void update(float dt) override;
     int quietUpdates() const override;
@@ -88,8 +97,8 @@ private:
     void placeBones(const std::vector<SkeletonData::Pose>& local);
     // The content size covers the displays of the figure at rest.
     void refreshContentSize();
-    // A bone shows another display.
-    void displayChanged();
+    // A bone was given a display; boxChanged when its box at rest is not what it was.
+    void displayChanged(bool boxChanged);
 
     std::shared_ptr<const SkeletonData> skeleton_;
     std::string skeletonName_;
@@ -109,6 +118,9 @@ private:
     static inline bool poseOnDemand_ = false;
     int dressing_ = 0;
     bool sizeStale_ = false;
+    // The content size is the one the displays give: dressing a figure with what it shows already
+    // leaves it as it is.
+    bool sizeFromDisplays_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // One bone of an armature: a node placed in the armature's space by the bone's pose and its
 // ancestors', showing display 0, a sprite frame, which the game replaces to dress a figure.
+#include <cstdint>
 #include <string>
 
 #include "engine/Geometry.h"
@@ -27,6 +28,8 @@ public:
     Sprite* getDisplay() const { return display_.get(); }
     // The display's box in the armature's space with every bone at rest.
     Rect restDisplayBox() const;
+    // The index of the bone in its skeleton's file order.
+    int getIndex() const { return index_; }
 
 protected:
     Bone() = default;
@@ -37,9 +40,19 @@ private:
 
     Armature* armature_ = nullptr;  // the owner, which outlives its bones' use
     Bone* parentBone_ = nullptr;
+    int index_ = -1;
     RefPtr<Sprite> display_;
     std::string displayName_;
+    // The frame the cache gave for displayName_, and the cache's generation then: while both hold,
+    // hanging the same name again needs no look-up.
+    SpriteFrame* cachedFrame_ = nullptr;
+    uint64_t cachedGeneration_ = 0;
     AffineTransform restToArmature_;
+    // restDisplayBox for the display and size it was worked out for: a figure's size is summed from
+    // dozens of bones each time it is dressed, and most bones keep their picture.
+    mutable Rect restBox_;
+    mutable const Sprite* restBoxDisplay_ = nullptr;
+    mutable Size restBoxSize_;
 };
 
 }  // namespace engine

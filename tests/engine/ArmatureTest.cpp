@@ -337,6 +337,33 @@ TEST_F(ArmatureTest, ChangeDisplayReplacesDisplayZero) {
     EXPECT_FLOAT_EQ(a->getContentSize().height, 20);
 }
 
+TEST_F(ArmatureTest, HangingTheShownPictureAgainFollowsTheSheetsAndMeasuresTheFigureAgain) {
+    SpriteFrameCache& cache = SpriteFrameCache::instance();
+    cache.addSpriteFrame(SpriteFrame::create("ASSET_ALL.png", Rect(0, 0, 20, 20)), "test_body.png");
+    Armature* a = figure();
+    Bone* body = a->getBone("body");
+    ASSERT_FLOAT_EQ(a->getContentSize().height, 20);
+
+    // A size set from outside gives way to the displays' at the next dressing, as before.
+    a->setContentSize({1, 1});
+    body->changeDisplay("test_body.png");
+    EXPECT_FLOAT_EQ(a->getContentSize().height, 20);
+
+    // The sheets changed under the same name: the bone shows the new frame, the figure its size.
+    SpriteFrame* taller = SpriteFrame::create("ASSET_ALL.png", Rect(0, 0, 20, 40));
+    cache.removeSpriteFrameByName("test_body.png");
+    cache.addSpriteFrame(taller, "test_body.png");
+    body->changeDisplay("test_body.png");
+    EXPECT_TRUE(body->getDisplay()->isFrameDisplayed(taller));
+    EXPECT_FLOAT_EQ(a->getContentSize().height, 40);
+
+    // Gone from the sheets: the bone shows nothing any more.
+    cache.removeSpriteFrameByName("test_body.png");
+    body->changeDisplay("test_body.png");
+    EXPECT_EQ(body->getDisplay()->getSpriteFrame(), nullptr);
+    EXPECT_FLOAT_EQ(a->getContentSize().height, 0);
+}
+
 TEST_F(ArmatureTest, TheBatchNodeHoldsArmaturesOnlyAndTheyAnimateThere) {
     BatchNode* batch = BatchNode::create();
     scene->addChild(batch);
