@@ -164,7 +164,8 @@ void BattleArmy::ResetAll() {
 }
 
 void BattleArmy::SortOnce() {
-    eachSquad(squads, [](BattleSquad& s) { s.SortOnce(); });
+    bool fieldSorted = false;
+    eachSquad(squads, [&](BattleSquad& s) { s.SortOnce(fieldSorted); });
 }
 
 void BattleArmy::UpdateUnit() {

@@ -7,6 +7,7 @@
 
 #include "engine/ArmatureDataManager.h"
 #include "engine/Director.h"
+#include "engine/Scheduler.h"
 
 namespace engine {
 
@@ -65,9 +66,81 @@ Bone* Armature::getBone(const std::string& name) const {
     return it == boneByName_.end() ? nullptr : it->second;
 }
 
+bool Armature::hasPlainBones() const {
+    if (children_.size() != bones_.size()) return false;
+    for (const auto& b : bones_) {
+        const Bone& bone = *b;
+        if (bone.parent_ != this || bone.runningActions_ != 0 || bone.scheduledTimers_ != 0 ||
+            bone.children_.size() != 1 || bone.children_.front() != bone.display_.get())
+            return false;
+        const Node& display = *bone.display_;
+        if (!display.children_.empty() || display.runningActions_ != 0 || display.scheduledTimers_ != 0)
+            return false;
+    }
+    return true;
+}
+
+// A battle puts dozens of figures of some sixty bones on the field and takes them off again; the
+// walks below do for plain bones what the general ones do, node by node in the same order.
+
 void Armature::onEnter() {
-    Node::onEnter();
+    enterSelf();
+    if (hasPlainBones()) {
+        Scheduler& scheduler = Director::instance().getScheduler();
+        for (Node* bone : children_) {
+            if (bone->running_) continue;
+            bone->running_ = true;
+            if (!bone->paused_) scheduler.resumeTarget(bone);
+            Node* display = bone->children_.front();
+            if (display->running_) continue;
+            display->running_ = true;
+            if (!display->paused_) scheduler.resumeTarget(display);
+        }
+    } else {
+        enterChildren();
+    }
     scheduleUpdate();
+}
+
+void Armature::onEnterTransitionDidFinish() {
+    // Plain bones and displays have nothing to do at the end of a transition.
+    if (!hasPlainBones()) Node::onEnterTransitionDidFinish();
+}
+
+void Armature::onExitTransitionDidStart() {
+    if (!hasPlainBones()) Node::onExitTransitionDidStart();
+}
+
+void Armature::onExit() {
+    exitSelf();
+    if (!hasPlainBones()) {
+        exitChildren();
+        return;
+    }
+    Scheduler& scheduler = Director::instance().getScheduler();
+    for (Node* bone : children_) {
+        if (!bone->running_) continue;
+        bone->running_ = false;
+        scheduler.pauseTarget(bone);
+        Node* display = bone->children_.front();
+        if (!display->running_) continue;
+        display->running_ = false;
+        scheduler.pauseTarget(display);
+    }
+}
+
+void Armature::cleanup() {
+    cleanupSelf();
+    if (!hasPlainBones()) {
+        cleanupChildren();
+        return;
+    }
+    // No bone or display runs an action: only their schedules are cleared.
+    Scheduler& scheduler = Director::instance().getScheduler();
+    for (Node* bone : children_) {
+        scheduler.unscheduleAllForTarget(bone);
+        scheduler.unscheduleAllForTarget(bone->children_.front());
+    }
 }
 
 void Armature::update(float) {

@@ -25,10 +25,10 @@ public:
     const SkeletonData& getSkeleton() const { return *skeleton_; }
     // Null when the skeleton has no bone of that name.
     Bone* getBone(const std::string& name) const;
-    // The bone at a skeleton index (SkeletonData::findBone), null when out of range: for callers
-    // that dress many figures of one skeleton and look its names up once.
-    Bone* getBoneAt(int index) const {
-        flushPose();
+    // The bone at a skeleton index (SkeletonData::findBone), null when out of range, for callers
+    // that dress many figures of one skeleton and look its names up once. Only for what a bone
+    // shows (display, colour, visibility): its placement may still wait for the pose on demand.
+    Bone* getBoneToDress(int index) const {
         return index >= 0 && static_cast<std::size_t>(index) < bones_.size() ? bones_[index].get() : nullptr;
     }
     const std::shared_ptr<const SkeletonData>& getSkeletonData() const { return skeleton_; }
@@ -52,6 +52,10 @@ public:
     // A size set from outside holds until a display changes the figure again.
     void setContentSize(Size s) override;
     void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+    void onExit() override;
+    void cleanup() override;
     void update(float dt) override;
     int quietUpdates() const override;
     void skipUpdates(int frames) override;
@@ -93,6 +97,10 @@ private:
         posePending_ = true;
     }
     void flushPose() const;
+    // Its children are its own bones and nothing else, each showing its display and nothing else,
+    // and none of them runs an action or a timer: entering and leaving the scene then touches
+    // each of them in the general walk's order with nothing that could change the figure midway.
+    bool hasPlainBones() const;
     void placePose(const SkeletonData::Animation* animation, float dataFrame);
     void placeBones(const std::vector<SkeletonData::Pose>& local);
     // The content size covers the displays of the figure at rest.

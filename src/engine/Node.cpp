@@ -214,8 +214,16 @@ Rect Node::worldBoundingBox() const {
 }
 
 void Node::onEnter() {
+    enterSelf();
+    enterChildren();
+}
+
+void Node::enterSelf() {
     running_ = true;
     if (!paused_) Director::instance().getScheduler().resumeTarget(this);
+}
+
+void Node::enterChildren() {
     // Children may be added or removed by their own onEnter: walk a snapshot.
     forEachInSnapshot(children_, [this](Node* c) {
         if (c->parent_ == this && !c->running_) c->onEnter();
@@ -235,16 +243,32 @@ void Node::onExitTransitionDidStart() {
 }
 
 void Node::onExit() {
+    exitSelf();
+    exitChildren();
+}
+
+void Node::exitSelf() {
     running_ = false;
     Director::instance().getScheduler().pauseTarget(this);
+}
+
+void Node::exitChildren() {
     forEachInSnapshot(children_, [this](Node* c) {
         if (c->parent_ == this && c->running_) c->onExit();
     });
 }
 
 void Node::cleanup() {
+    cleanupSelf();
+    cleanupChildren();
+}
+
+void Node::cleanupSelf() {
     stopAllActions();
     unscheduleAllCallbacks();
+}
+
+void Node::cleanupChildren() {
     forEachInSnapshot(children_, [](Node* c) { c->cleanup(); });
 }
 

@@ -148,10 +148,20 @@ protected:
         return nullptr;
     }
     void sortChildren() const;
+    // The node's own part of entering, leaving and cleaning up, and the walks over its children
+    // that the life-cycle calls make after it; for subclasses that walk their children their own way.
+    void enterSelf();
+    void exitSelf();
+    void cleanupSelf();
+    void enterChildren();
+    void exitChildren();
+    void cleanupChildren();
 
 private:
     friend class ActionManager;
     friend class Scheduler;
+    // Walks the bones of its own figures without the general walk's snapshots.
+    friend class Armature;
     void insertChild(Node* child, int zOrder);
     void detachChild(Node* child, bool cleanup);
 

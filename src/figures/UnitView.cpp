@@ -97,22 +97,25 @@ const std::vector<BonePicture>& boarPictures() {
 using TableBones = std::vector<std::vector<int>>;
 
 const TableBones& bonesOf(const engine::Armature& armature, const std::vector<BonePicture>& table) {
-    static std::weak_ptr<const engine::SkeletonData> resolvedFor;
-    static std::vector<std::pair<const std::vector<BonePicture>*, TableBones>> resolved;
+    struct Resolved {
+        std::weak_ptr<const engine::SkeletonData> skeleton;
+        const std::vector<BonePicture>* table;
+        TableBones bones;
+    };
+    static std::vector<Resolved> resolved;
     const std::shared_ptr<const engine::SkeletonData>& skeleton = armature.getSkeletonData();
-    if (resolvedFor.owner_before(skeleton) || skeleton.owner_before(resolvedFor) || resolvedFor.expired()) {
-        resolved.clear();
-        resolvedFor = skeleton;
-    }
-    for (const auto& [known, bones] : resolved)
-        if (known == &table) return bones;
+    // A skeleton read again is another skeleton: what was found in the old one goes.
+    std::erase_if(resolved, [](const Resolved& r) { return r.skeleton.expired(); });
+    for (const Resolved& r : resolved)
+        if (r.table == &table && !r.skeleton.owner_before(skeleton) && !skeleton.owner_before(r.skeleton))
+            return r.bones;
     TableBones bones;
     for (const BonePicture& picture : table) {
         std::vector<int>& indices = bones.emplace_back();
         for (const std::string& name : picture.bones) indices.push_back(skeleton->findBone(name));
     }
-    resolved.emplace_back(&table, std::move(bones));
-    return resolved.back().second;
+    resolved.push_back({skeleton, &table, std::move(bones)});
+    return resolved.back().bones;
 }
 
 const std::vector<BonePicture>& shadowPictures() {
@@ -122,6 +125,12 @@ const std::vector<BonePicture>& shadowPictures() {
 
 const std::vector<BonePicture>& headPictures() {
     static const std::vector<BonePicture> table = {{"", {"head"}}};
+    return table;
+}
+
+// The bones of HERO and of every artillery skeleton that carry the side's colour, and the back.
+const std::vector<BonePicture>& teamPictures() {
+    static const std::vector<BonePicture> table = {{"", {"team_mark", "team_banner"}}, {"", {"wing"}}};
     return table;
 }
 
@@ -162,8 +171,6 @@ const std::string kLarvaHead = "9999head.png";
 const std::string kRaiseAnimation = "ANIM_1HAND_SINGLE_MAN_RAISE";
 const std::string kLarvaAnimation = "ANIM_LARVA";
 const std::string kDeferredCallbackKey = "UnitView.deferredCallback";
-// The bones of HERO and of every artillery skeleton that carry the side's colour.
-const char* const kTeamBones[] = {"team_mark", "team_banner"};
 
 // Hangs picture + suffix of each entry of a piece table on the entry's bones of a humanoid figure.
 void hangOnBones(engine::Armature* armature, const std::string& picture,
@@ -181,7 +188,7 @@ void hangOnBones(engine::Armature* armature, const std::string& picture,
         }
         // A bone the skeleton lacks is skipped: the figure simply does not show that part.
         for (int index : bones[i])
-            if (engine::Bone* bone = armature->getBoneAt(index)) bone->changeDisplay(display);
+            if (engine::Bone* bone = armature->getBoneToDress(index)) bone->changeDisplay(display);
     }
 }
 
@@ -399,12 +406,13 @@ void UnitView::applyTeamColour() {
     engine::Armature* armature = GetValidArm();
     if (!armature) return;
     const engine::Color3B colour = TeamColour(teamColour);
-    for (const char* name : kTeamBones)
-        if (engine::Bone* bone = armature->getBone(name)) {
+    const TableBones& bones = bonesOf(*armature, teamPictures());
+    for (int index : bones[0])
+        if (engine::Bone* bone = armature->getBoneToDress(index)) {
             bone->setVisible(teamColour != TEAM_NONE);
             bone->setColor(colour);
         }
-    if (engine::Bone* back = armature->getBone("wing")) {
+    if (engine::Bone* back = armature->getBoneToDress(bones[1][0])) {
         const MetaEquipement* creature = unit && unit->loadout ? unit->loadout->get_creatureEquip() : nullptr;
         const bool cape = creature && creature->definition && WearsCape(creature->definition->genre);
         back->setColor(cape && teamColour != TEAM_NONE ? colour : engine::Color3B{255, 255, 255});
@@ -423,7 +431,8 @@ void UnitView::SetCreature(const std::string& picture) {
     hangOnBones(normalArmature.get(), picture, creaturePictures());
     if (picture == kEmptyPictureText) hangOnBones(normalArmature.get(), picture, shadowPictures());
     if (picture == kLarvaPicture && !grownFace && normalArmature)
-        if (engine::Bone* head = normalArmature->getBoneAt(bonesOf(*normalArmature, headPictures())[0][0]))
+        if (engine::Bone* head =
+                normalArmature->getBoneToDress(bonesOf(*normalArmature, headPictures())[0][0]))
             head->changeDisplay(kLarvaHead);
 }
 

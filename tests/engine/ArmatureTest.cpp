@@ -394,6 +394,53 @@ TEST_F(ArmatureTest, AnArmatureTakenOutAndPutBackAnimatesAgain) {
     EXPECT_EQ(events.back(), (Event{15, Complete, "ATTACK"}));
 }
 
+TEST_F(ArmatureTest, BonesDisplaysAndWhatHangsOnThemEnterAndLeaveTheSceneWithTheirFigure) {
+    Armature* a = figure();
+    RefPtr<Armature> keep(a);
+    auto everyPart = [&](bool running) {
+        for (const auto& bone : a->getBones()) {
+            EXPECT_EQ(bone->isRunning(), running) << bone->getBoneName();
+            EXPECT_EQ(bone->getDisplay()->isRunning(), running) << bone->getBoneName();
+        }
+    };
+    everyPart(true);
+    a->removeFromParent(true);
+    everyPart(false);
+    scene->addChild(a);
+    everyPart(true);
+
+    // A marker hung on a bone, an action on a display and a timer on a bone go as the tree goes.
+    Bone* head = a->getBone("head");
+    Node* marker = Node::create();
+    head->addChild(marker);
+    EXPECT_TRUE(marker->isRunning());
+    Sprite* body = a->getBone("body")->getDisplay();
+    body->runAction(DelayTime::create(5));
+    int fired = 0;
+    head->schedule([&](float) { ++fired; }, 0, "tick");
+    step(2);
+    EXPECT_EQ(fired, 2);
+    a->removeFromParent(true);
+    everyPart(false);
+    EXPECT_FALSE(marker->isRunning());
+    EXPECT_EQ(body->getNumberOfRunningActions(), 0u);
+    EXPECT_FALSE(head->isScheduled("tick"));
+    scene->addChild(a);
+    step(2);
+    EXPECT_EQ(fired, 2);
+    everyPart(true);
+    EXPECT_TRUE(marker->isRunning());
+
+    // Taken out without clean-up, a timer waits and runs again once the figure is back.
+    head->schedule([&](float) { ++fired; }, 0, "tick");
+    a->removeFromParent(false);
+    step(2);
+    EXPECT_EQ(fired, 2);
+    scene->addChild(a);
+    step(1);
+    EXPECT_EQ(fired, 3);
+}
+
 namespace {
 
 // A data folder of its own, so skeletons are read from files.
