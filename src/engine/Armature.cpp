@@ -83,22 +83,47 @@ bool Armature::hasPlainBones() const {
 // A battle puts dozens of figures of some sixty bones on the field and takes them off again; the
 // walks below do for plain bones what the general ones do, node by node in the same order.
 
+void Armature::enterPlainBones() {
+    Scheduler& scheduler = Director::instance().getScheduler();
+    for (Node* bone : children_) {
+        if (bone->running_) continue;
+        bone->running_ = true;
+        if (!bone->paused_) scheduler.resumeTarget(bone);
+        Node* display = bone->children_.front();
+        if (display->running_) continue;
+        display->running_ = true;
+        if (!display->paused_) scheduler.resumeTarget(display);
+    }
+}
+
+void Armature::exitPlainBones() {
+    Scheduler& scheduler = Director::instance().getScheduler();
+    for (Node* bone : children_) {
+        if (!bone->running_) continue;
+        bone->running_ = false;
+        scheduler.pauseTarget(bone);
+        Node* display = bone->children_.front();
+        if (!display->running_) continue;
+        display->running_ = false;
+        scheduler.pauseTarget(display);
+    }
+}
+
+void Armature::cleanUpPlainBones() {
+    // No bone or display runs an action: only their schedules are cleared.
+    Scheduler& scheduler = Director::instance().getScheduler();
+    for (Node* bone : children_) {
+        scheduler.unscheduleAllForTarget(bone);
+        scheduler.unscheduleAllForTarget(bone->children_.front());
+    }
+}
+
 void Armature::onEnter() {
     enterSelf();
-    if (hasPlainBones()) {
-        Scheduler& scheduler = Director::instance().getScheduler();
-        for (Node* bone : children_) {
-            if (bone->running_) continue;
-            bone->running_ = true;
-            if (!bone->paused_) scheduler.resumeTarget(bone);
-            Node* display = bone->children_.front();
-            if (display->running_) continue;
-            display->running_ = true;
-            if (!display->paused_) scheduler.resumeTarget(display);
-        }
-    } else {
+    if (hasPlainBones())
+        enterPlainBones();
+    else
         enterChildren();
-    }
     scheduleUpdate();
 }
 
@@ -113,34 +138,50 @@ void Armature::onExitTransitionDidStart() {
 
 void Armature::onExit() {
     exitSelf();
-    if (!hasPlainBones()) {
+    if (hasPlainBones())
+        exitPlainBones();
+    else
         exitChildren();
-        return;
-    }
-    Scheduler& scheduler = Director::instance().getScheduler();
-    for (Node* bone : children_) {
-        if (!bone->running_) continue;
-        bone->running_ = false;
-        scheduler.pauseTarget(bone);
-        Node* display = bone->children_.front();
-        if (!display->running_) continue;
-        display->running_ = false;
-        scheduler.pauseTarget(display);
-    }
 }
 
 void Armature::cleanup() {
     cleanupSelf();
-    if (!hasPlainBones()) {
+    if (hasPlainBones())
+        cleanUpPlainBones();
+    else
         cleanupChildren();
+}
+
+// Joining and leaving the batch node, the steps that follow one another look at the bones once:
+// plain bones stay plain through them, since nothing but their own flags and books changes.
+
+void Armature::enterAsChild() {
+    if (!hasPlainBones()) {
+        Node::enterAsChild();
         return;
     }
-    // No bone or display runs an action: only their schedules are cleared.
-    Scheduler& scheduler = Director::instance().getScheduler();
-    for (Node* bone : children_) {
-        scheduler.unscheduleAllForTarget(bone);
-        scheduler.unscheduleAllForTarget(bone->children_.front());
+    enterSelf();
+    enterPlainBones();
+    scheduleUpdate();
+}
+
+void Armature::leaveAsChild(bool parentRunning, bool cleanup) {
+    if (!hasPlainBones()) {
+        Node::leaveAsChild(parentRunning, cleanup);
+        return;
     }
+    if (parentRunning) {
+        exitSelf();
+        exitPlainBones();
+    }
+    if (!cleanup) return;
+    // Stopping the figure's own actions and timers may run their code: look at the bones again.
+    const bool ownWork = runningActions_ != 0 || scheduledTimers_ != 0;
+    cleanupSelf();
+    if (!ownWork || hasPlainBones())
+        cleanUpPlainBones();
+    else
+        cleanupChildren();
 }
 
 void Armature::update(float) {

@@ -101,6 +101,12 @@ private:
     // and none of them runs an action or a timer: entering and leaving the scene then touches
     // each of them in the general walk's order with nothing that could change the figure midway.
     bool hasPlainBones() const;
+    // The steps of the life cycle for plain bones, and the armature's own steps with them.
+    void enterPlainBones();
+    void exitPlainBones();
+    void cleanUpPlainBones();
+    void enterAsChild() override;
+    void leaveAsChild(bool parentRunning, bool cleanup) override;
     void placePose(const SkeletonData::Animation* animation, float dataFrame);
     void placeBones(const std::vector<SkeletonData::Pose>& local);
     // The content size covers the displays of the figure at rest.

@@ -72,10 +72,20 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     if (!child || child->parent_) return;  // a node has one parent
     if (tag != kInvalidTag) child->tag_ = tag;
     insertChild(child, zOrder);
-    if (running_) {
-        child->onEnter();
-        child->onEnterTransitionDidFinish();
+    if (running_) child->enterAsChild();
+}
+
+void Node::enterAsChild() {
+    onEnter();
+    onEnterTransitionDidFinish();
+}
+
+void Node::leaveAsChild(bool parentRunning, bool cleanup) {
+    if (parentRunning) {
+        onExitTransitionDidStart();
+        onExit();
     }
+    if (cleanup) this->cleanup();
 }
 
 void Node::addChild(Node* child, int zOrder, const std::string& name) {
@@ -85,11 +95,7 @@ void Node::addChild(Node* child, int zOrder, const std::string& name) {
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
-    if (running_) {
-        child->onExitTransitionDidStart();
-        child->onExit();
-    }
-    if (cleanup) child->cleanup();
+    child->leaveAsChild(running_, cleanup);
     child->parent_ = nullptr;
     children_.erase(std::find(children_.begin(), children_.end(), child));
     child->release();
