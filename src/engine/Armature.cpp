@@ -70,10 +70,12 @@ bool Armature::hasPlainBones() const {
     if (children_.size() != bones_.size()) return false;
     for (const auto& b : bones_) {
         const Bone& bone = *b;
-        if (bone.parent_ != this || bone.runningActions_ != 0 || bone.scheduledTimers_ != 0 ||
-            bone.children_.size() != 1 || bone.children_.front() != bone.display_.get())
-            return false;
+        // An only child whose parent is the bone is its display; the children's own block of
+        // memory is not read, for it is seldom in the cache when a figure leaves the field.
         const Node& display = *bone.display_;
+        if (bone.parent_ != this || bone.runningActions_ != 0 || bone.scheduledTimers_ != 0 ||
+            bone.children_.size() != 1 || display.parent_ != &bone)
+            return false;
         if (!display.children_.empty() || display.runningActions_ != 0 || display.scheduledTimers_ != 0)
             return false;
     }
@@ -89,7 +91,7 @@ void Armature::enterPlainBones() {
         if (bone->running_) continue;
         bone->running_ = true;
         if (!bone->paused_) scheduler.resumeTarget(bone);
-        Node* display = bone->children_.front();
+        Node* display = static_cast<Bone*>(bone)->display_.get();
         if (display->running_) continue;
         display->running_ = true;
         if (!display->paused_) scheduler.resumeTarget(display);
@@ -102,7 +104,7 @@ void Armature::exitPlainBones() {
         if (!bone->running_) continue;
         bone->running_ = false;
         scheduler.pauseTarget(bone);
-        Node* display = bone->children_.front();
+        Node* display = static_cast<Bone*>(bone)->display_.get();
         if (!display->running_) continue;
         display->running_ = false;
         scheduler.pauseTarget(display);
@@ -114,7 +116,7 @@ void Armature::cleanUpPlainBones() {
     Scheduler& scheduler = Director::instance().getScheduler();
     for (Node* bone : children_) {
         scheduler.unscheduleAllForTarget(bone);
-        scheduler.unscheduleAllForTarget(bone->children_.front());
+        scheduler.unscheduleAllForTarget(static_cast<Bone*>(bone)->display_.get());
     }
 }
 
