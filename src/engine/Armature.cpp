@@ -52,7 +52,6 @@ bool Armature::init() {
     for (std::size_t i = 0; i < data.size(); ++i) {
         Bone& bone = *bones_[i];
         bone.restToArmature_ = bone.nodeToParentTransform();
-        bone.index_ = static_cast<int>(i);
         if (!data[i].display.empty()) bone.changeDisplay(data[i].display);
         bone.armature_ = this;  // from now on a new display resizes the figure
     }

@@ -28,8 +28,6 @@ public:
     Sprite* getDisplay() const { return display_.get(); }
     // The display's box in the armature's space with every bone at rest.
     Rect restDisplayBox() const;
-    // The index of the bone in its skeleton's file order.
-    int getIndex() const { return index_; }
 
 protected:
     Bone() = default;
@@ -40,7 +38,6 @@ private:
 
     Armature* armature_ = nullptr;  // the owner, which outlives its bones' use
     Bone* parentBone_ = nullptr;
-    int index_ = -1;
     RefPtr<Sprite> display_;
     std::string displayName_;
     // The frame the cache gave for displayName_, and the cache's generation then: while both hold,

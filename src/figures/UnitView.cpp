@@ -102,20 +102,21 @@ const TableBones& bonesOf(const engine::Armature& armature, const std::vector<Bo
         const std::vector<BonePicture>* table;
         TableBones bones;
     };
-    static std::vector<Resolved> resolved;
+    // Each entry stays where it is while its skeleton lives, whatever is found later.
+    static std::vector<std::unique_ptr<Resolved>> resolved;
     const std::shared_ptr<const engine::SkeletonData>& skeleton = armature.getSkeletonData();
     // A skeleton read again is another skeleton: what was found in the old one goes.
-    std::erase_if(resolved, [](const Resolved& r) { return r.skeleton.expired(); });
-    for (const Resolved& r : resolved)
-        if (r.table == &table && !r.skeleton.owner_before(skeleton) && !skeleton.owner_before(r.skeleton))
-            return r.bones;
+    std::erase_if(resolved, [](const std::unique_ptr<Resolved>& r) { return r->skeleton.expired(); });
+    for (const auto& r : resolved)
+        if (r->table == &table && !r->skeleton.owner_before(skeleton) && !skeleton.owner_before(r->skeleton))
+            return r->bones;
     TableBones bones;
     for (const BonePicture& picture : table) {
         std::vector<int>& indices = bones.emplace_back();
         for (const std::string& name : picture.bones) indices.push_back(skeleton->findBone(name));
     }
-    resolved.push_back({skeleton, &table, std::move(bones)});
-    return resolved.back().bones;
+    resolved.push_back(std::make_unique<Resolved>(Resolved{skeleton, &table, std::move(bones)}));
+    return resolved.back()->bones;
 }
 
 const std::vector<BonePicture>& shadowPictures() {
