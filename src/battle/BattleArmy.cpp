@@ -157,7 +157,8 @@ void BattleArmy::ResetAll() {
 }
 
 void BattleArmy::SortOnce() {
-    walkPresent(squads, [](BattleSquad& s) { s.SortOnce(); });
+    bool fieldSorted = false;
+    walkPresent(squads, [&](BattleSquad& s) { s.SortOnce(fieldSorted); });
 }
 
 void BattleArmy::UpdateUnit() {

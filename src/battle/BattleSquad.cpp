@@ -224,5 +224,19 @@ void BattleSquad::ResetAll() {
 }
 
 void BattleSquad::SortOnce() {
-    walkPresent(actors, [](KV_Actor& a) { a.SortOnAllY(); });
+    bool fieldSorted = false;
+    SortOnce(fieldSorted);
+}
+
+void BattleSquad::SortOnce(bool& fieldSorted) {
+    // An actor on the field's list sorts the figures of the whole field by depth and leaves them as
+    // the next such actor would: of a run of them, the first does the work. One off the list adds
+    // its own figure to the sort.
+    const std::vector<KV_Actor*>& field = BattleGlobal::instance().actors;
+    walkPresent(actors, [&](KV_Actor& a) {
+        const bool onField = std::find(field.begin(), field.end(), &a) != field.end();
+        if (onField && fieldSorted) return;
+        a.SortOnAllY();
+        fieldSorted = onField;
+    });
 }

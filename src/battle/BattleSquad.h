@@ -45,6 +45,9 @@ public:
     void CastAura();
     void ResetAll();
     void SortOnce();
+    // The same, where fieldSorted says the figures were just sorted by an actor of the field and
+    // nothing has moved since; it says so again afterwards.
+    void SortOnce(bool& fieldSorted);
 
     // March steps per turn: 0 on hold, 1 slow, 2 fast.
     int SpeedValue() const;

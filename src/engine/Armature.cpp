@@ -7,6 +7,7 @@
 
 #include "engine/ArmatureDataManager.h"
 #include "engine/Director.h"
+#include "engine/Scheduler.h"
 
 namespace engine {
 
@@ -64,9 +65,124 @@ Bone* Armature::getBone(const std::string& name) const {
     return it == boneByName_.end() ? nullptr : it->second;
 }
 
+bool Armature::hasPlainBones() const {
+    if (children_.size() != bones_.size()) return false;
+    for (const auto& b : bones_) {
+        const Bone& bone = *b;
+        // An only child whose parent is the bone is its display; the children's own block of
+        // memory is not read, for it is seldom in the cache when a figure leaves the field.
+        const Node& display = *bone.display_;
+        if (bone.parent_ != this || bone.runningActions_ != 0 || bone.scheduledTimers_ != 0 ||
+            bone.children_.size() != 1 || display.parent_ != &bone)
+            return false;
+        if (!display.children_.empty() || display.runningActions_ != 0 || display.scheduledTimers_ != 0)
+            return false;
+    }
+    return true;
+}
+
+// A battle puts dozens of figures of some sixty bones on the field and takes them off again; the
+// walks below do for plain bones what the general ones do, node by node in the same order.
+
+void Armature::enterPlainBones() {
+    Scheduler& scheduler = Director::instance().getScheduler();
+    for (Node* bone : children_) {
+        if (bone->running_) continue;
+        bone->running_ = true;
+        if (!bone->paused_) scheduler.resumeTarget(bone);
+        Node* display = static_cast<Bone*>(bone)->display_.get();
+        if (display->running_) continue;
+        display->running_ = true;
+        if (!display->paused_) scheduler.resumeTarget(display);
+    }
+}
+
+void Armature::exitPlainBones() {
+    Scheduler& scheduler = Director::instance().getScheduler();
+    for (Node* bone : children_) {
+        if (!bone->running_) continue;
+        bone->running_ = false;
+        scheduler.pauseTarget(bone);
+        Node* display = static_cast<Bone*>(bone)->display_.get();
+        if (!display->running_) continue;
+        display->running_ = false;
+        scheduler.pauseTarget(display);
+    }
+}
+
+void Armature::cleanUpPlainBones() {
+    // No bone or display runs an action: only their schedules are cleared.
+    Scheduler& scheduler = Director::instance().getScheduler();
+    for (Node* bone : children_) {
+        scheduler.unscheduleAllForTarget(bone);
+        scheduler.unscheduleAllForTarget(static_cast<Bone*>(bone)->display_.get());
+    }
+}
+
 void Armature::onEnter() {
-    Node::onEnter();
+    enterSelf();
+    if (hasPlainBones())
+        enterPlainBones();
+    else
+        enterChildren();
     scheduleUpdate();
+}
+
+void Armature::onEnterTransitionDidFinish() {
+    // Plain bones and displays have nothing to do at the end of a transition.
+    if (!hasPlainBones()) Node::onEnterTransitionDidFinish();
+}
+
+void Armature::onExitTransitionDidStart() {
+    if (!hasPlainBones()) Node::onExitTransitionDidStart();
+}
+
+void Armature::onExit() {
+    exitSelf();
+    if (hasPlainBones())
+        exitPlainBones();
+    else
+        exitChildren();
+}
+
+void Armature::cleanup() {
+    cleanupSelf();
+    if (hasPlainBones())
+        cleanUpPlainBones();
+    else
+        cleanupChildren();
+}
+
+// Joining and leaving the batch node, the steps that follow one another look at the bones once:
+// plain bones stay plain through them, since nothing but their own flags and books changes.
+
+void Armature::enterAsChild() {
+    if (!hasPlainBones()) {
+        Node::enterAsChild();
+        return;
+    }
+    enterSelf();
+    enterPlainBones();
+    scheduleUpdate();
+}
+
+void Armature::leaveAsChild(bool parentRunning, bool cleanup) {
+    if (!hasPlainBones()) {
+        Node::leaveAsChild(parentRunning, cleanup);
+        return;
+    }
+    if (parentRunning) {
+        exitSelf();
+        exitPlainBones();
+    }
+    if (!cleanup) return;
+    // Stopping the figure's own actions and timers may run their code: look at the bones again.
+    const bool ownWork = runningActions_ != 0 || scheduledTimers_ != 0;
+    cleanupSelf();
+    if (!ownWork || hasPlainBones())
+        cleanUpPlainBones();
+    else
+        cleanupChildren();
 }
 
 void Armature::update(float) {
@@ -160,7 +276,9 @@ void Armature::endDressing() {
     refreshContentSize();
 }
 
-void Armature::displayChanged() {
+void Armature::displayChanged(bool boxChanged) {
+    if (boxChanged) sizeFromDisplays_ = false;
+    if (sizeFromDisplays_) return;
     if (dressing_ > 0)
         sizeStale_ = true;
     else
@@ -183,7 +301,13 @@ void Armature::refreshContentSize() {
             maxX = std::max(maxX, box.maxX()), maxY = std::max(maxY, box.maxY());
         }
     }
-    setContentSize(any ? Size(maxX - minX, maxY - minY) : Size());
+    Node::setContentSize(any ? Size(maxX - minX, maxY - minY) : Size());
+    sizeFromDisplays_ = true;
+}
+
+void Armature::setContentSize(Size s) {
+    Node::setContentSize(s);
+    sizeFromDisplays_ = false;
 }
 
 }  // namespace engine

@@ -25,6 +25,13 @@ public:
     const SkeletonData& getSkeleton() const { return *skeleton_; }
     // Null when the skeleton has no bone of that name.
     Bone* getBone(const std::string& name) const;
+    // The bone at a skeleton index (SkeletonData::findBone), null when out of range, for callers
+    // that dress many figures of one skeleton and look its names up once. Only for what a bone
+    // shows (display, colour, visibility): its placement may still wait for the pose on demand.
+    Bone* getBoneToDress(int index) const {
+        return index >= 0 && static_cast<std::size_t>(index) < bones_.size() ? bones_[index].get() : nullptr;
+    }
+    const std::shared_ptr<const SkeletonData>& getSkeletonData() const { return skeleton_; }
     // In the skeleton's file order.
     const std::vector<RefPtr<Bone>>& getBones() const {
         flushPose();
@@ -42,7 +49,13 @@ public:
     static void setPoseOnDemand(bool onDemand) { poseOnDemand_ = onDemand; }
     static bool isPoseOnDemand() { return poseOnDemand_; }
 
+    // A size set from outside holds until a display changes the figure again.
+    void setContentSize(Size s) override;
     void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+    void onExit() override;
+    void cleanup() override;
     void update(float dt) override;
     int quietUpdates() const override;
     void skipUpdates(int frames) override;
@@ -84,12 +97,22 @@ private:
         posePending_ = true;
     }
     void flushPose() const;
+    // Its children are its own bones and nothing else, each showing its display and nothing else,
+    // and none of them runs an action or a timer: entering and leaving the scene then touches
+    // each of them in the general walk's order with nothing that could change the figure midway.
+    bool hasPlainBones() const;
+    // The steps of the life cycle for plain bones, and the armature's own steps with them.
+    void enterPlainBones();
+    void exitPlainBones();
+    void cleanUpPlainBones();
+    void enterAsChild() override;
+    void leaveAsChild(bool parentRunning, bool cleanup) override;
     void placePose(const SkeletonData::Animation* animation, float dataFrame);
     void placeBones(const std::vector<SkeletonData::Pose>& local);
     // The content size covers the displays of the figure at rest.
     void refreshContentSize();
-    // A bone shows another display.
-    void displayChanged();
+    // A bone was given a display; boxChanged when its box at rest is not what it was.
+    void displayChanged(bool boxChanged);
 
     std::shared_ptr<const SkeletonData> skeleton_;
     std::string skeletonName_;
@@ -109,6 +132,9 @@ private:
     static inline bool poseOnDemand_ = false;
     int dressing_ = 0;
     bool sizeStale_ = false;
+    // The content size is the one the displays give: dressing a figure with what it shows already
+    // leaves it as it is.
+    bool sizeFromDisplays_ = false;
 };
 
 }  // namespace engine

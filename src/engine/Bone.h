@@ -1,6 +1,7 @@
 #pragma once
 // One bone of an armature: a node placed in the armature's space by the bone's pose and its
 // ancestors', showing display 0, a sprite frame, which the game replaces to dress a figure.
+#include <cstdint>
 #include <string>
 
 #include "engine/Geometry.h"
@@ -39,7 +40,16 @@ private:
     Bone* parentBone_ = nullptr;
     RefPtr<Sprite> display_;
     std::string displayName_;
+    // The frame the cache gave for displayName_, and the cache's generation then: while both hold,
+    // hanging the same name again needs no look-up.
+    SpriteFrame* cachedFrame_ = nullptr;
+    uint64_t cachedGeneration_ = 0;
     AffineTransform restToArmature_;
+    // restDisplayBox for the display and size it was worked out for: a figure's size is summed from
+    // dozens of bones each time it is dressed, and most bones keep their picture.
+    mutable Rect restBox_;
+    mutable const Sprite* restBoxDisplay_ = nullptr;
+    mutable Size restBoxSize_;
 };
 
 }  // namespace engine

@@ -72,10 +72,20 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     if (!child || child->parent_) return;  // a node has one parent
     if (tag != kInvalidTag) child->tag_ = tag;
     insertChild(child, zOrder);
-    if (running_) {
-        child->onEnter();
-        child->onEnterTransitionDidFinish();
+    if (running_) child->enterAsChild();
+}
+
+void Node::enterAsChild() {
+    onEnter();
+    onEnterTransitionDidFinish();
+}
+
+void Node::leaveAsChild(bool parentRunning, bool cleanup) {
+    if (parentRunning) {
+        onExitTransitionDidStart();
+        onExit();
     }
+    if (cleanup) this->cleanup();
 }
 
 void Node::addChild(Node* child, int zOrder, const std::string& name) {
@@ -85,11 +95,7 @@ void Node::addChild(Node* child, int zOrder, const std::string& name) {
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
-    if (running_) {
-        child->onExitTransitionDidStart();
-        child->onExit();
-    }
-    if (cleanup) child->cleanup();
+    child->leaveAsChild(running_, cleanup);
     child->parent_ = nullptr;
     children_.erase(std::find(children_.begin(), children_.end(), child));
     child->release();
@@ -214,8 +220,16 @@ Rect Node::worldBoundingBox() const {
 }
 
 void Node::onEnter() {
+    enterSelf();
+    enterChildren();
+}
+
+void Node::enterSelf() {
     running_ = true;
     if (!paused_) Director::instance().getScheduler().resumeTarget(this);
+}
+
+void Node::enterChildren() {
     // Children may be added or removed by their own onEnter: walk a snapshot.
     forEachInSnapshot(children_, [this](Node* c) {
         if (c->parent_ == this && !c->running_) c->onEnter();
@@ -235,16 +249,32 @@ void Node::onExitTransitionDidStart() {
 }
 
 void Node::onExit() {
+    exitSelf();
+    exitChildren();
+}
+
+void Node::exitSelf() {
     running_ = false;
     Director::instance().getScheduler().pauseTarget(this);
+}
+
+void Node::exitChildren() {
     forEachInSnapshot(children_, [this](Node* c) {
         if (c->parent_ == this && c->running_) c->onExit();
     });
 }
 
 void Node::cleanup() {
+    cleanupSelf();
+    cleanupChildren();
+}
+
+void Node::cleanupSelf() {
     stopAllActions();
     unscheduleAllCallbacks();
+}
+
+void Node::cleanupChildren() {
     forEachInSnapshot(children_, [](Node* c) { c->cleanup(); });
 }
 

@@ -148,10 +148,25 @@ protected:
         return nullptr;
     }
     void sortChildren() const;
+    // The node's own part of entering, leaving and cleaning up, and the walks over its children
+    // that the life-cycle calls make after it; for subclasses that walk their children their own way.
+    void enterSelf();
+    void exitSelf();
+    void cleanupSelf();
+    void enterChildren();
+    void exitChildren();
+    void cleanupChildren();
+    // A child joining a running parent enters (onEnter, then onEnterTransitionDidFinish); one
+    // leaving it exits (onExitTransitionDidStart, then onExit) when its parent ran, then is cleaned
+    // up when asked. One call each, for nodes that do the steps together.
+    virtual void enterAsChild();
+    virtual void leaveAsChild(bool parentRunning, bool cleanup);
 
 private:
     friend class ActionManager;
     friend class Scheduler;
+    // Walks the bones of its own figures without the general walk's snapshots.
+    friend class Armature;
     void insertChild(Node* child, int zOrder);
     void detachChild(Node* child, bool cleanup);
 
@@ -162,11 +177,12 @@ private:
     // The scheduler's book of this node, valid while schedulerEpoch_ carries its stamp.
     mutable uint32_t schedulerEpoch_ = 0;
     mutable uint32_t scheduledTimers_ = 0;
+    // Read with the scheduler's book whenever a figure enters or leaves the field.
+    uint32_t runningActions_ = 0;
     mutable bool updateScheduled_ = false;
     mutable bool schedulerPaused_ = false;
     bool running_ = false;
     bool paused_ = false;
-    mutable bool childrenDirty_ = false;
     Vec2 position_;
     Vec2 anchor_;
     Size contentSize_;
@@ -176,10 +192,10 @@ private:
     Color3B color_;
     bool cascadeOpacity_ = false, cascadeColor_ = false;
     bool visible_ = true;
+    mutable bool childrenDirty_ = false;
     int zOrder_ = 0;
     unsigned arrival_ = 0;
     int tag_ = kInvalidTag;
-    std::size_t runningActions_ = 0;
     std::string name_;
 };
 

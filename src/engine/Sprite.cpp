@@ -58,6 +58,9 @@ void Sprite::useTexture(const std::string& name) {
 
 void Sprite::setDisplayFrame(SpriteFrame* frame) {
     if (!frame) return;
+    // Shown already, with its picture and size: figures are dressed again with what they show.
+    // A picture that failed to load is asked for again.
+    if (frame == frame_.get() && texture_ && getContentSize() == frame->getOriginalSize()) return;
     frame_ = frame;
     useTexture(frame->getTextureName());
     setContentSize(frame->getOriginalSize());

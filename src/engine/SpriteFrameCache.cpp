@@ -100,6 +100,7 @@ bool SpriteFrameCache::addSheet(const std::string& plistName, const std::string*
     // Loads the picture now, as the loading screen expects, and reports a missing one once.
     TextureCache::instance().addImage(picture);
 
+    ++generation_;
     auto& added = sheets_[plistName];
     for (const auto& [name, entry] : frames.entries()) {
         if (!entry.isDict() || frames_.count(name)) continue;
@@ -115,7 +116,9 @@ bool SpriteFrameCache::addSheet(const std::string& plistName, const std::string*
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
-    if (frame) frames_[name] = frame;
+    if (!frame) return;
+    ++generation_;
+    frames_[name] = frame;
 }
 
 SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const {
@@ -124,12 +127,14 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const 
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
+    ++generation_;
     frames_.erase(name);
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistName) {
     auto it = sheets_.find(plistName);
     if (it == sheets_.end()) return;
+    ++generation_;
     for (const auto& [name, frame] : it->second) {
         auto found = frames_.find(name);
         if (found != frames_.end() && found->second == frame) frames_.erase(found);
@@ -138,6 +143,7 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistName) 
 }
 
 void SpriteFrameCache::removeSpriteFrames() {
+    ++generation_;
     frames_.clear();
     sheets_.clear();
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include "definitions/MetaSquadSpeed.h"
 #include "definitions/MetaSquadSpeedEnum.h"
@@ -91,6 +92,49 @@ const std::vector<BonePicture>& boarPictures() {
     return table;
 }
 
+// The bones of every picture of the piece tables, found by name in one skeleton: a battle dresses
+// dozens of humanoid figures, all of one skeleton. -1 for a bone the skeleton lacks.
+using TableBones = std::vector<std::vector<int>>;
+
+const TableBones& bonesOf(const engine::Armature& armature, const std::vector<BonePicture>& table) {
+    struct Resolved {
+        std::weak_ptr<const engine::SkeletonData> skeleton;
+        const std::vector<BonePicture>* table;
+        TableBones bones;
+    };
+    // Each entry stays where it is while its skeleton lives, whatever is found later.
+    static std::vector<std::unique_ptr<Resolved>> resolved;
+    const std::shared_ptr<const engine::SkeletonData>& skeleton = armature.getSkeletonData();
+    // A skeleton read again is another skeleton: what was found in the old one goes.
+    std::erase_if(resolved, [](const std::unique_ptr<Resolved>& r) { return r->skeleton.expired(); });
+    for (const auto& r : resolved)
+        if (r->table == &table && !r->skeleton.owner_before(skeleton) && !skeleton.owner_before(r->skeleton))
+            return r->bones;
+    TableBones bones;
+    for (const BonePicture& picture : table) {
+        std::vector<int>& indices = bones.emplace_back();
+        for (const std::string& name : picture.bones) indices.push_back(skeleton->findBone(name));
+    }
+    resolved.push_back(std::make_unique<Resolved>(Resolved{skeleton, &table, std::move(bones)}));
+    return resolved.back()->bones;
+}
+
+const std::vector<BonePicture>& shadowPictures() {
+    static const std::vector<BonePicture> table = {{"", {"shadow"}}};
+    return table;
+}
+
+const std::vector<BonePicture>& headPictures() {
+    static const std::vector<BonePicture> table = {{"", {"head"}}};
+    return table;
+}
+
+// The bones of HERO and of every artillery skeleton that carry the side's colour, and the back.
+const std::vector<BonePicture>& teamPictures() {
+    static const std::vector<BonePicture> table = {{"", {"team_mark", "team_banner"}}, {"", {"wing"}}};
+    return table;
+}
+
 // Artillery pieces have a skeleton of their own, chosen by their animation set.
 std::string artillerySkeleton(int animSetId) {
     switch (animSetId) {
@@ -128,8 +172,26 @@ const std::string kLarvaHead = "9999head.png";
 const std::string kRaiseAnimation = "ANIM_1HAND_SINGLE_MAN_RAISE";
 const std::string kLarvaAnimation = "ANIM_LARVA";
 const std::string kDeferredCallbackKey = "UnitView.deferredCallback";
-// The bones of HERO and of every artillery skeleton that carry the side's colour.
-const char* const kTeamBones[] = {"team_mark", "team_banner"};
+
+// Hangs picture + suffix of each entry of a piece table on the entry's bones of a humanoid figure.
+void hangOnBones(engine::Armature* armature, const std::string& picture,
+                 const std::vector<BonePicture>& table) {
+    if (!armature) return;
+    const TableBones& bones = bonesOf(*armature, table);
+    // Built in place: a figure hangs some thirty pictures each time it is dressed.
+    thread_local std::string display;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (picture == kEmptyPictureText) {
+            display = kEmptyPicture;
+        } else {
+            display = picture;
+            display += table[i].suffix;
+        }
+        // A bone the skeleton lacks is skipped: the figure simply does not show that part.
+        for (int index : bones[i])
+            if (engine::Bone* bone = armature->getBoneToDress(index)) bone->changeDisplay(display);
+    }
+}
 
 // "-1" for an empty slot (definition id below 1), else the definition's picture number.
 std::string pictureText(const MetaEquipement* item) {
@@ -345,12 +407,13 @@ void UnitView::applyTeamColour() {
     engine::Armature* armature = GetValidArm();
     if (!armature) return;
     const engine::Color3B colour = TeamColour(teamColour);
-    for (const char* name : kTeamBones)
-        if (engine::Bone* bone = armature->getBone(name)) {
+    const TableBones& bones = bonesOf(*armature, teamPictures());
+    for (int index : bones[0])
+        if (engine::Bone* bone = armature->getBoneToDress(index)) {
             bone->setVisible(teamColour != TEAM_NONE);
             bone->setColor(colour);
         }
-    if (engine::Bone* back = armature->getBone("wing")) {
+    if (engine::Bone* back = armature->getBoneToDress(bones[1][0])) {
         const MetaEquipement* creature = unit && unit->loadout ? unit->loadout->get_creatureEquip() : nullptr;
         const bool cape = creature && creature->definition && WearsCape(creature->definition->genre);
         back->setColor(cape && teamColour != TEAM_NONE ? colour : engine::Color3B{255, 255, 255});
@@ -366,40 +429,33 @@ void UnitView::listenTo(engine::Armature* armature) {
         false);  // the view waits for the ends of its animations only
 }
 
-void UnitView::hangOnBones(const std::string& picture, const std::vector<std::string>& bones,
-                           const char* suffix) {
-    if (!normalArmature) return;
-    const std::string display = picture == kEmptyPictureText ? kEmptyPicture : picture + suffix;
-    // A bone the skeleton lacks is skipped: the figure simply does not show that part.
-    for (const std::string& boneName : bones)
-        if (engine::Bone* bone = normalArmature->getBone(boneName)) bone->changeDisplay(display);
-}
-
 void UnitView::SetCreature(const std::string& picture) {
-    for (const BonePicture& p : creaturePictures()) hangOnBones(picture, p.bones, p.suffix);
-    if (picture == kEmptyPictureText) hangOnBones(picture, {"shadow"}, "");
+    hangOnBones(normalArmature.get(), picture, creaturePictures());
+    if (picture == kEmptyPictureText) hangOnBones(normalArmature.get(), picture, shadowPictures());
     if (picture == kLarvaPicture && !grownFace && normalArmature)
-        if (engine::Bone* head = normalArmature->getBone("head")) head->changeDisplay(kLarvaHead);
+        if (engine::Bone* head =
+                normalArmature->getBoneToDress(bonesOf(*normalArmature, headPictures())[0][0]))
+            head->changeDisplay(kLarvaHead);
 }
 
 void UnitView::SetArmor(const std::string& picture) {
-    for (const BonePicture& p : armorPictures()) hangOnBones(picture, p.bones, p.suffix);
+    hangOnBones(normalArmature.get(), picture, armorPictures());
 }
 
 void UnitView::SetWeapon(const std::string& picture) {
-    for (const BonePicture& p : weaponPictures()) hangOnBones(picture, p.bones, p.suffix);
+    hangOnBones(normalArmature.get(), picture, weaponPictures());
 }
 
 void UnitView::SetShield(const std::string& picture) {
-    for (const BonePicture& p : shieldPictures()) hangOnBones(picture, p.bones, p.suffix);
+    hangOnBones(normalArmature.get(), picture, shieldPictures());
 }
 
 void UnitView::SetHorse(const std::string& picture) {
-    for (const BonePicture& p : horsePictures()) hangOnBones(picture, p.bones, p.suffix);
+    hangOnBones(normalArmature.get(), picture, horsePictures());
 }
 
 void UnitView::SetBoar(const std::string& picture) {
-    for (const BonePicture& p : boarPictures()) hangOnBones(picture, p.bones, p.suffix);
+    hangOnBones(normalArmature.get(), picture, boarPictures());
 }
 
 void UnitView::SetLarvaHumanFace() {

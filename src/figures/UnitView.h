@@ -176,7 +176,6 @@ private:
     void releaseNormal();
     void releaseSpecial();
     void attach(engine::Armature* armature);
-    void hangOnBones(const std::string& picture, const std::vector<std::string>& bones, const char* suffix);
     void listenTo(engine::Armature* armature);
     // Pooled armatures come back with the marks of the side they served last.
     void applyTeamColour();

@@ -353,6 +353,33 @@ TEST_F(ArmatureTest, ChangeDisplayReplacesDisplayZero) {
     EXPECT_FLOAT_EQ(a->getContentSize().height, 20);
 }
 
+TEST_F(ArmatureTest, HangingTheShownPictureAgainFollowsTheSheetsAndMeasuresTheFigureAgain) {
+    SpriteFrameCache& cache = SpriteFrameCache::instance();
+    cache.addSpriteFrame(SpriteFrame::create("ASSET_ALL.png", Rect(0, 0, 20, 20)), "test_body.png");
+    Armature* a = figure();
+    Bone* body = a->getBone("body");
+    ASSERT_FLOAT_EQ(a->getContentSize().height, 20);
+
+    // A size set from outside gives way to the displays' at the next dressing, as before.
+    a->setContentSize({1, 1});
+    body->changeDisplay("test_body.png");
+    EXPECT_FLOAT_EQ(a->getContentSize().height, 20);
+
+    // The sheets changed under the same name: the bone shows the new frame, the figure its size.
+    SpriteFrame* taller = SpriteFrame::create("ASSET_ALL.png", Rect(0, 0, 20, 40));
+    cache.removeSpriteFrameByName("test_body.png");
+    cache.addSpriteFrame(taller, "test_body.png");
+    body->changeDisplay("test_body.png");
+    EXPECT_TRUE(body->getDisplay()->isFrameDisplayed(taller));
+    EXPECT_FLOAT_EQ(a->getContentSize().height, 40);
+
+    // Gone from the sheets: the bone shows nothing any more.
+    cache.removeSpriteFrameByName("test_body.png");
+    body->changeDisplay("test_body.png");
+    EXPECT_EQ(body->getDisplay()->getSpriteFrame(), nullptr);
+    EXPECT_FLOAT_EQ(a->getContentSize().height, 0);
+}
+
 TEST_F(ArmatureTest, TheBatchNodeHoldsArmaturesOnlyAndTheyAnimateThere) {
     BatchNode* batch = BatchNode::create();
     scene->addChild(batch);
@@ -381,6 +408,53 @@ TEST_F(ArmatureTest, AnArmatureTakenOutAndPutBackAnimatesAgain) {
     scene->addChild(a);
     step(5);
     EXPECT_EQ(events.back(), (Event{15, Complete, "ATTACK"}));
+}
+
+TEST_F(ArmatureTest, BonesDisplaysAndWhatHangsOnThemEnterAndLeaveTheSceneWithTheirFigure) {
+    Armature* a = figure();
+    RefPtr<Armature> keep(a);
+    auto everyPart = [&](bool running) {
+        for (const auto& bone : a->getBones()) {
+            EXPECT_EQ(bone->isRunning(), running) << bone->getBoneName();
+            EXPECT_EQ(bone->getDisplay()->isRunning(), running) << bone->getBoneName();
+        }
+    };
+    everyPart(true);
+    a->removeFromParent(true);
+    everyPart(false);
+    scene->addChild(a);
+    everyPart(true);
+
+    // A marker hung on a bone, an action on a display and a timer on a bone go as the tree goes.
+    Bone* head = a->getBone("head");
+    Node* marker = Node::create();
+    head->addChild(marker);
+    EXPECT_TRUE(marker->isRunning());
+    Sprite* body = a->getBone("body")->getDisplay();
+    body->runAction(DelayTime::create(5));
+    int fired = 0;
+    head->schedule([&](float) { ++fired; }, 0, "tick");
+    step(2);
+    EXPECT_EQ(fired, 2);
+    a->removeFromParent(true);
+    everyPart(false);
+    EXPECT_FALSE(marker->isRunning());
+    EXPECT_EQ(body->getNumberOfRunningActions(), 0u);
+    EXPECT_FALSE(head->isScheduled("tick"));
+    scene->addChild(a);
+    step(2);
+    EXPECT_EQ(fired, 2);
+    everyPart(true);
+    EXPECT_TRUE(marker->isRunning());
+
+    // Taken out without clean-up, a timer waits and runs again once the figure is back.
+    head->schedule([&](float) { ++fired; }, 0, "tick");
+    a->removeFromParent(false);
+    step(2);
+    EXPECT_EQ(fired, 2);
+    scene->addChild(a);
+    step(1);
+    EXPECT_EQ(fired, 3);
 }
 
 namespace {

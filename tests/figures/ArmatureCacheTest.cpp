@@ -75,6 +75,31 @@ TEST_F(ArmatureCache, TheSeventhHumanoidGrowsThePoolBySixAndAFreedOneIsTakenAgai
     EXPECT_FALSE(heard);
 }
 
+TEST_F(ArmatureCache, FreedArmaturesAreTakenAgainInPoolOrderWhateverTheOrderTheyCameBack) {
+    KVUtils::Armature_InstallCache();
+    std::vector<engine::Armature*> taken;
+    for (int i = 0; i < 6; ++i) taken.push_back(KVUtils::Armature_GetFromCache("HERO"));
+    engine::Armature* catapult = KVUtils::Armature_GetFromCache("CATAPULT");
+    for (int i : {4, 1, 5}) {
+        engine::Armature* ref = taken[i];
+        KVUtils::Armature_RemoveFromThisLayerNor(ref);
+    }
+    // Given back twice, it is still one free armature.
+    engine::Armature* again = taken[1];
+    KVUtils::Armature_RemoveFromThisLayerNor(again);
+    EXPECT_EQ(KVUtils::Armature_GetFromCache("HERO"), taken[1]);
+    EXPECT_EQ(KVUtils::Armature_GetFromCache("HERO"), taken[4]);
+    EXPECT_EQ(KVUtils::Armature_GetFromCache("HERO"), taken[5]);
+    engine::Armature* grown = KVUtils::Armature_GetFromCache("HERO");
+    EXPECT_EQ(armatureNormalTemplateCount, 12);
+    EXPECT_EQ(grown, armatureNormalTemplate[6]->armature.get());
+    // Each skeleton has its own free armatures.
+    engine::Armature* ref = catapult;
+    KVUtils::Armature_RemoveFromThisLayerSpe(ref);
+    EXPECT_EQ(KVUtils::Armature_GetFromCache("BALISTA")->getSkeletonName(), "BALISTA");
+    EXPECT_EQ(KVUtils::Armature_GetFromCache("CATAPULT"), catapult);
+}
+
 TEST_F(ArmatureCache, ArtilleryGrowsByFourOfTheAskedSkeleton) {
     engine::Armature* catapult = KVUtils::Armature_GetFromCache("CATAPULT");
     ASSERT_TRUE(catapult);

@@ -126,6 +126,28 @@ TEST_F(Dressing, BonesTheSkeletonLacksAreSkipped) {
     EXPECT_EQ(display(view, "foot_outside"), "101foot.png");
 }
 
+TEST_F(Dressing, ASkeletonReadAgainIsDressedByItsOwnBoneNames) {
+    auto unit = unitOf(1, 41, 112, 151, 0);
+    UnitView* before = viewOf(unit.get());
+    // The humanoid read again with its bones in another order and a wing, while the first figure
+    // still shows the old one.
+    std::string reordered = "<skeleton><bone name=\"wing\"/><bone name=\"weapon\"/>";
+    reordered += "<bone name=\"body\"/><bone name=\"head\"/><bone name=\"shield\"/></skeleton>";
+    auto& skeletons = engine::ArmatureDataManager::instance();
+    skeletons.removeSkeleton("HERO");
+    ASSERT_TRUE(skeletons.addSkeleton("HERO", reordered));
+    UnitView* after = viewOf(unit.get());
+    ASSERT_EQ(after->normalArmature->getBones().size(), 5u);
+    const std::pair<const char*, const char*> shown[] = {
+        {"head", "101head.png"}, {"body", "101body.png"}, {"weapon", "41w"}, {"shield", "112s"}};
+    for (const auto& [bone, picture] : shown) {
+        EXPECT_EQ(display(after, bone), picture) << bone;
+        EXPECT_EQ(display(before, bone), picture) << bone;
+    }
+    EXPECT_EQ(display(after, "wing"), "101back.png");
+    EXPECT_EQ(display(before, "shank_inside_armor"), "151shank.png");
+}
+
 TEST_F(Dressing, ABowWithoutDefinitionIdShowsTheEmptyPictureOnAllThreeBones) {
     auto unit = unitOf(1, 48, 112, 0, 0);
     // The same bow under the id 0: its picture number no longer counts.
