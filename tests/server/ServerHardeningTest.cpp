@@ -84,11 +84,18 @@ TEST_F(HardenedServerTest, IdleAndSlowClientsLeaveThePlayersServed) {
 }
 
 TEST_F(HardenedServerTest, OneAddressHoldsOnlyAFewConnections) {
+    // Times long enough that none of the four leaves by itself, however slowly the machine runs.
+    restartWith([](server::ServerConfig& c) {
+        c.requestSeconds = 60;
+        c.keepAliveSeconds = 60;
+    });
     std::vector<std::unique_ptr<RawPeer>> mine;
-    for (int i = 0; i < 4; ++i) mine.push_back(std::make_unique<RawPeer>("127.0.3.1", servers_->gamePort()));
-    // Let the server take the four before the fifth knocks.
-    ASSERT_NE(mine[3]->send(formPost(kGame + "nothing.php", "")) ? mine[3]->answer().find("200 OK") : 0,
-              std::string::npos);
+    for (int i = 0; i < 4; ++i) {
+        mine.push_back(std::make_unique<RawPeer>("127.0.3.1", servers_->gamePort()));
+        // Each is answered, so the server holds all four (kept alive) before the fifth knocks.
+        ASSERT_TRUE(mine[i]->send(formPost(kGame + "nothing.php", "")));
+        ASSERT_NE(mine[i]->answer().find("No such script"), std::string::npos) << i;
+    }
     RawPeer fifth("127.0.3.1", servers_->gamePort());
     std::string refused = fifth.answer();
     EXPECT_NE(refused.find("503"), std::string::npos) << refused;
