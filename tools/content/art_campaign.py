@@ -238,20 +238,21 @@ def card(main: bool) -> Picture:
     # A band for the line's name at the top, a plate for the count at the bottom.
     fill(p, 16, 30, w - 16, 86, (150, 40, 35, 255) if main else (50, 80, 120, 255))
     fill(p, 16, 34, w - 16, 82, (180, 55, 45, 255) if main else (70, 105, 150, 255))
-    cx, cy = w / 2, 146
+    # The emblem stays between the name band and the description below it (from y = 183).
+    cx, cy = w / 2, 136
     if main:  # a crown over two crossed swords
-        crossed_swords(p, cx, cy + 14, 96)
-        polygon(p, [(cx - 48, cy - 8), (cx - 48, cy - 56), (cx - 24, cy - 32), (cx, cy - 66), (cx + 24, cy - 32),
-                    (cx + 48, cy - 56), (cx + 48, cy - 8)], GOLD)
-        fill(p, cx - 50, cy - 12, cx + 50, cy + 2, darker(GOLD, 0.8))
-        for dx in (-32, 0, 32):
-            disc(p, cx + dx, cy - 5, 4, 4, RED)
+        crossed_swords(p, cx, cy + 8, 52)
+        polygon(p, [(cx - 36, cy - 6), (cx - 36, cy - 42), (cx - 18, cy - 24), (cx, cy - 50), (cx + 18, cy - 24),
+                    (cx + 36, cy - 42), (cx + 36, cy - 6)], GOLD)
+        fill(p, cx - 38, cy - 9, cx + 38, cy + 2, darker(GOLD, 0.8))
+        for dx in (-24, 0, 24):
+            disc(p, cx + dx, cy - 4, 3, 3, RED)
     else:  # a banner on a pole
-        fill(p, cx - 50, cy - 60, cx - 42, cy + 56, WOOD)
-        polygon(p, [(cx - 42, cy - 56), (cx + 58, cy - 44), (cx + 34, cy - 20), (cx + 58, cy + 4), (cx - 42, cy - 6)],
+        fill(p, cx - 38, cy - 45, cx - 32, cy + 42, WOOD)
+        polygon(p, [(cx - 32, cy - 42), (cx + 44, cy - 33), (cx + 26, cy - 15), (cx + 44, cy + 3), (cx - 32, cy - 5)],
                 (60, 95, 140, 255))
-        disc(p, cx + 4, cy - 26, 12, 12, GOLD)
-        disc(p, cx - 46, cy - 64, 7, 7, GOLD)
+        disc(p, cx + 3, cy - 20, 9, 9, GOLD)
+        disc(p, cx - 35, cy - 48, 5, 5, GOLD)
     # The count plate.
     rounded(p, 110, 272, w - 110, 322, 12, WOOD_DARK)
     rounded(p, 114, 276, w - 114, 318, 10, (70, 45, 28, 255))

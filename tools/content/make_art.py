@@ -906,8 +906,12 @@ def equipment_icon(kind: int, genre: int, picture: int) -> Picture:
     if kind == TYPE_CREATURE:
         piece = display_picture(f"icon{picture}_wheel.png") if genre in ARTILLERY_GENRES else \
             creature_part("head", picture, genre)
+    elif kind == TYPE_WEAPON and genre != GENRE_BOW:
+        import art_icons
+        art_icons.diagonal_weapon(icon, weapon_picture(picture, genre))
+        return icon
     elif kind == TYPE_WEAPON:
-        piece = bow_picture(picture) if genre == GENRE_BOW else weapon_picture(picture, genre)
+        piece = bow_picture(picture)
     elif kind == TYPE_SHIELD:
         piece = shield_picture(picture)
     elif kind == TYPE_ARMOR:
