@@ -5,8 +5,8 @@
 #include "battle/BattleScreenHooks.h"
 #include "battle/KV_Actor.h"
 #include "battle/RoundManager.h"
-#include "model/KV_MetaArmy.h"
 #include "figures/UnitView.h"
+#include "model/KV_MetaArmy.h"
 
 BattleGlobal::BattleGlobal() {
     // The figures halve their animations at double speed; the flag is the battle's.
@@ -29,6 +29,8 @@ void BattleGlobal::InitRoundManager(KV_MetaArmy* player, KV_MetaArmy* enemy) {
 }
 
 void BattleGlobal::StartRound() {
+    if (battleSeed) SeedRandom(*battleSeed);
+    battleSeed.reset();
     if (roundManager) roundManager->isRunning = true;
 }
 

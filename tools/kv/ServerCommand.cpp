@@ -84,6 +84,7 @@ server::ServerConfig kvServerConfig(const KvOptions& options) {
     applyKvOptions(options);
     server::ServerConfig c;
     c.definitionsPath = engine::FileUtils::instance().fullPath("config/PrepareData.plist");
+    c.dataFolder = engine::FileUtils::instance().getDataRoot();
     // A new player gets the starter kit of the data folder: the army kv battle fights with, and
     // pieces enough to fill an army's points.
     for (auto [file, path] : {std::pair{"config/StarterArmy.txt", &c.starterArmyPath},
