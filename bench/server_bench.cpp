@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "../tests/server/StartLocalServers.h"
-#include "../tests/support/FullArmy.h"
 #include "../tests/support/TrainingKit.h"
 #include "engine/PlistReader.h"
 #include "server/RefereeBattle.h"
@@ -21,6 +23,42 @@ namespace {
 void load() {
     static const bool loaded = server::RefereeBattle::load(KV_SOURCE_DIR "/data", nullptr);
     if (!loaded) std::abort();
+}
+
+std::vector<std::string> cut(const std::string& text, const std::string& tag) {
+    std::vector<std::string> out;
+    for (std::size_t at = 0;;) {
+        std::size_t hit = text.find(tag, at);
+        out.push_back(text.substr(at, hit == std::string::npos ? std::string::npos : hit - at));
+        if (hit == std::string::npos) return out;
+        at = hit + tag.size();
+    }
+}
+
+// A main stage's army as the definition file writes it (as the arena's guards get theirs), with
+// its first squad's layout in all five squads: the largest army its pieces make.
+std::string fullArmyText(int chapter, int stage) {
+    std::ifstream in(KV_SOURCE_DIR "/data/config/PrepareData.plist");
+    std::stringstream file;
+    file << in.rdbuf();
+    const engine::PlistValue definitions = engine::PlistReader::parse(file.str());
+    const std::string info = definitions.get("CampaignEnum_main")
+                                 .get(std::to_string(chapter))
+                                 .get(std::to_string(stage))
+                                 .textOf("gatherInfo");
+    std::vector<std::string> fields = cut(cut(info, "#").at(7), "[A]");
+    const std::size_t first = fields.size() - 5;
+    const std::vector<std::string> layout = cut(fields[first], "[S]");
+    for (std::size_t n = first + 1; n < fields.size(); ++n) {
+        std::vector<std::string> squad = cut(fields[n], "[S]");
+        for (std::size_t k = 2; k < squad.size() && k < layout.size(); ++k) squad[k] = layout[k];
+        std::string joined;
+        for (std::size_t k = 0; k < squad.size(); ++k) joined += (k ? "[S]" : "") + squad[k];
+        fields[n] = joined;
+    }
+    std::string army;
+    for (std::size_t k = 0; k < fields.size(); ++k) army += (k ? "[A]" : "") + fields[k];
+    return army;
 }
 
 void BM_FightAgainCampaignStage(benchmark::State& state) {
@@ -40,13 +78,16 @@ BENCHMARK(BM_FightAgainCampaignStage)->Unit(benchmark::kMillisecond);
 void BM_FightAgainArenaFullArmies(benchmark::State& state) {
     load();
     server::RefereeFight fight;
-    fight.playerArmy = support::fullArmyOf(3, 2)->Encode();
-    fight.enemyArmy = support::fullArmyOf(3, 6)->Encode();
+    fight.playerArmy = fullArmyText(3, 2);
+    fight.enemyArmy = fullArmyText(3, 6);
     long seed = 1;
+    int result = 0;
     for (auto _ : state) {
         fight.seed = seed++;
-        benchmark::DoNotOptimize(server::RefereeBattle::fight(fight));
+        benchmark::DoNotOptimize(result = server::RefereeBattle::fight(fight));
     }
+    state.counters["result"] = result;
+    state.counters["armyBytes"] = static_cast<double>(fight.playerArmy.size());
 }
 BENCHMARK(BM_FightAgainArenaFullArmies)->Unit(benchmark::kMillisecond);
 
