@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -144,7 +143,6 @@ bool RefereeWorker::start(const std::string& dataFolder, std::string* error) {
         if (error) *error = std::string("cannot make the battle checker's socket: ") + std::strerror(errno);
         return false;
     }
-    const pid_t parent = ::getpid();
     pid_t pid = ::fork();
     if (pid < 0) {
         if (error) *error = std::string("cannot start the battle checker: ") + std::strerror(errno);
@@ -153,8 +151,7 @@ bool RefereeWorker::start(const std::string& dataFolder, std::string* error) {
         return false;
     }
     if (pid == 0) {
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (::getppid() != parent) ::_exit(0);
+        // The worker ends when its server does: the server's end of the socket closes with it.
         ::close(pair[0]);
         serve(pair[1], dataFolder);
     }

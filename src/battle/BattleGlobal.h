@@ -31,6 +31,15 @@ public:
     // here, at the first moment of the fight, and used up: whatever the screens drew before (the
     // background, the music) cannot change the battle the server fights again to confirm it.
     void StartRound();
+    // The pause of the battle screen: the turn loop and everything on the field (moves, figures'
+    // animations, projectiles, effects) stop together and go on together, so that a paused battle
+    // ends as the same battle unpaused.
+    void SetPaused(bool paused);
+    // Stops (or lets go on) everything on the field without touching the turn loop. The battle
+    // screen holds the field from its deployment until the make-war button, however long the
+    // player looks at it, so that the fight begins from the state the server's fight of it
+    // begins from.
+    void HoldField(bool hold);
     // Giving up: every actor of team 1 leaves the field at once.
     void KillMyUnits();
     // The battle is decided: the screen shows the result, the figures go back to the cache. Acts

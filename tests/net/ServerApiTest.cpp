@@ -103,6 +103,27 @@ TEST_F(ServerApiTest, ServerValuesAndTypedTextsStayInTheirOwnFields) {
     }
 }
 
+TEST(BattleSeed, OnlyANumberInTheSeedsRangeIsTaken) {
+    const std::pair<const char*, std::optional<long>> cases[] = {
+        {"1", 1L},
+        {"2147483647", 2147483647L},
+        {"123456", 123456L},
+        {"0", std::nullopt},
+        {"2147483648", std::nullopt},
+        {"-5", std::nullopt},
+        {"12a", std::nullopt},
+        {"", std::nullopt},
+        {" 7", std::nullopt},
+        {"99999999999", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) {
+        engine::PlistValue answer = engine::PlistValue::dict();
+        answer.set("battle_seed", engine::PlistValue::text(text));
+        EXPECT_EQ(ServerApi::battleSeedOf(answer), expected) << text;
+    }
+    EXPECT_EQ(ServerApi::battleSeedOf(engine::PlistValue::dict()), std::nullopt);
+}
+
 TEST(ServerChoice, AccountScriptsGoToTheAccountServerAndAllOthersToTheGameServer) {
     ServerSettings& settings = ServerSettings::instance();
     settings.resetToDefaults();
