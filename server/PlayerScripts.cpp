@@ -152,8 +152,10 @@ engine::PlistValue PlayerScripts::login(const ScriptRequest& r) {
 
 engine::PlistValue PlayerScripts::itemFavorites(const ScriptRequest& r) {
     auto lock = ctx_.db.lock();
+    std::optional<std::string> collection = PlayerStore::encodeCollection(ctx_.db, r.userId);
+    if (!collection) return Answers::error(Answers::kStorage);
     engine::PlistValue d = Answers::empty();
-    Answers::put(d, "itemFavorites", PlayerStore::encodeCollection(ctx_.db, r.userId));
+    Answers::put(d, "itemFavorites", *collection);
     return d;
 }
 
