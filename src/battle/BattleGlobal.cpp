@@ -41,6 +41,7 @@ void BattleGlobal::InitRoundManager(KV_MetaArmy* player, KV_MetaArmy* enemy) {
     if (enemy) enemyArmy->Copy(*enemy);
     roundManager->Init(playerArmy.get(), enemyArmy.get());
     roundManager->SortOnce();
+    if (battleLayer && battleLayer->HoldsFieldUntilStart()) HoldField(true);
 }
 
 void BattleGlobal::StartRound() {

@@ -201,11 +201,6 @@ void CBattleLayer::PlaceDisplayLayer(engine::Node* displayLayer) {
     }
 }
 
-void CBattleLayer::onEnter() {
-    engine::Layer::onEnter();
-    if (state == State::Waiting) BattleGlobal::instance().HoldField(true);
-}
-
 void CBattleLayer::Update(float dt) {
     BattleGlobal& global = BattleGlobal::instance();
     if (!global.isPaused && global.roundManager) global.roundManager->Update(dt);

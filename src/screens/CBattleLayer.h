@@ -106,7 +106,7 @@ protected:
     CBattleLayer() = default;
     bool init() override;
     // The field stands still until the make-war button (see BattleGlobal::HoldField).
-    void onEnter() override;
+    bool HoldsFieldUntilStart() const override { return true; }
 
 private:
     void showPausePictures();

@@ -77,7 +77,7 @@ TEST_F(BattleSeedTest, AFightEndsAlikeHoweverLongItWaitedOrWasPaused) {
     ASSERT_NE(straight.result, RoundManager::RESULT_NONE);
     EXPECT_GT(straight.hits, 0u);
     for (int wait : {1, 37, 600}) EXPECT_EQ(fight(wait, 0, 0), straight) << "waited " << wait;
-    for (int at : {1, 45, 200}) EXPECT_EQ(fight(0, at, 97), straight) << "paused at " << at;
+    for (int at : {1, 45, 200, 201}) EXPECT_EQ(fight(0, at, 150), straight) << "paused at " << at;
 }
 
 }  // namespace
