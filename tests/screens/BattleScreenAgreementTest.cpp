@@ -36,8 +36,8 @@ protected:
         engine::Director::instance().runWithScene(scene.get());
         return c;
     }
-    // The same armies on the screen: looked at for waitFrames, then the make-war button, and a
-    // pause after pauseAt frames that lasts pauseFrames.
+    // The same armies on the screen: looked at for waitFrames, then the make-war button, and the
+    // pause button pressed after pauseAt frames and again pauseFrames later.
     Course onScreen(int waitFrames, int pauseAt, int pauseFrames) {
         auto mine = army({{1, 2, 0}, {1, 2, 1}, {1, 1, 2}, {2, 2, 3}});
         auto theirs = army({{1, 2, 0}, {1, 2, 2}, {1, 0, 4}, {2, 1, 1}});
@@ -54,18 +54,17 @@ protected:
         std::uint64_t paused = 0;
         if (pauseFrames > 0) {
             step(pauseAt);
-            // What the pause button does (the button itself is tested with the screen's states).
-            BattleGlobal::instance().SetPaused(true);
+            play("tap Button_Start\n");
             step(pauseFrames);
-            BattleGlobal::instance().SetPaused(false);
-            paused = static_cast<std::uint64_t>(pauseFrames);
+            play("tap Button_Start\n");
+            // The frame after the pausing lift and the one before the resuming lift are paused too.
+            paused = static_cast<std::uint64_t>(pauseFrames) + 2;
         }
         for (int i = 0; i < 200000 && results.empty(); ++i) step(1);
         Course c;
         c.result = results.empty() ? 0 : results.front();
         c.turns = turns();
-        c.frames =
-            engine::Director::instance().getFrameCount() - start - static_cast<std::uint64_t>(pauseFrames);
+        c.frames = engine::Director::instance().getFrameCount() - start - paused;
         return c;
     }
 };
