@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace server {
 
@@ -15,6 +16,7 @@ bool BattleReferee::start(const std::string& dataFolder, int workers, int timeou
     }
     std::lock_guard<std::mutex> lock(mutex_);
     timeoutMs_ = timeoutMs;
+    dataFolder_ = dataFolder;
     for (int i = 0; i < std::max(1, workers); ++i) {
         auto worker = std::make_unique<RefereeWorker>();
         if (!worker->start(dataFolder, error)) {
@@ -48,7 +50,13 @@ std::optional<int> BattleReferee::judge(const RefereeFight& fight) {
         worker = idle_.back();
         idle_.pop_back();
     }
+    const auto started = std::chrono::steady_clock::now();
     std::optional<int> result = worker->judge(fight, timeoutMs_);
+    // A worker found dead at once (not one that ran out of time) is replaced, and the battle
+    // given to the new one.
+    if (!result && std::chrono::steady_clock::now() - started < std::chrono::milliseconds(timeoutMs_) &&
+        worker->start(dataFolder_, nullptr))
+        result = worker->judge(fight, timeoutMs_);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (worker->alive())
@@ -58,6 +66,14 @@ std::optional<int> BattleReferee::judge(const RefereeFight& fight) {
     }
     freed_.notify_all();
     return result;
+}
+
+std::vector<pid_t> BattleReferee::processIds() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<pid_t> ids;
+    for (const auto& w : workers_)
+        if (w->alive()) ids.push_back(w->processId());
+    return ids;
 }
 
 long BattleReferee::newSeed() {

@@ -26,8 +26,11 @@ public:
     void stop();
 
     // The battle's result as RefereeBattle::fight gives it, or nothing when no worker could fight
-    // it (none left, or it did not answer in time).
+    // it. A worker that has died (killed, or out of memory) is started again once and the battle
+    // given to the new one; one that does not answer in time is not.
     std::optional<int> judge(const RefereeFight& fight);
+    // The workers' process ids, for the operator (and the tests that kill one).
+    std::vector<pid_t> processIds();
 
     // A random seed for a fight handed out, in 1 .. 2^31 - 1.
     static long newSeed();
@@ -51,6 +54,7 @@ private:
     std::vector<RefereeWorker*> idle_;
     int alive_ = 0;
     int timeoutMs_ = 0;
+    std::string dataFolder_;
 };
 
 }  // namespace server

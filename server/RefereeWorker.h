@@ -27,6 +27,7 @@ public:
     std::optional<int> judge(const RefereeFight& fight, int timeoutMs);
     void stop();
     bool alive() const { return pid_ > 0; }
+    pid_t processId() const { return pid_; }
 
 private:
     [[noreturn]] static void serve(int socket, const std::string& dataFolder);

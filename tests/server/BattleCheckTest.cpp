@@ -3,6 +3,8 @@
 // result the battle did not give is refused, pays nothing and uses the fight up; a defeat stands
 // (a player may give up a battle he would have won). The training army wins stage 1-1 and the
 // first arena guard (who fights with stage 1-1's army); an emptied army loses every battle.
+#include <signal.h>
+
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -158,4 +160,21 @@ TEST_F(BattleCheckTest, ArenaResultsCountOnlyAsTheServersBattleEnded) {
     engine::PlistValue drawn = reportMatch(keeper, m.textOf("player_id"), 3);
     EXPECT_FALSE(drawn.contains("error_msg")) << drawn.textOf("error_msg");
     EXPECT_EQ(arenaRecord(keeper), "0/0/1 bar 0");
+}
+
+TEST_F(BattleCheckTest, AKilledCheckerIsReplacedAndTheNextReportIsStillChecked) {
+    Session s = login("survivor");
+    const std::vector<pid_t> before = servers_->context().referee.processIds();
+    ASSERT_FALSE(before.empty());
+    for (pid_t pid : before) ASSERT_EQ(::kill(pid, SIGKILL), 0);
+    const std::string record = grant(s, 1).textOf("record_id");
+    engine::PlistValue won = report(s, 1, 1, record);
+    EXPECT_EQ(won.textOf("is_first"), "1") << won.textOf("error_msg");
+    const std::vector<pid_t> after = servers_->context().referee.processIds();
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_NE(after, before);
+    // The new checker refuses as the old one did.
+    emptyArmy(s, 1);
+    const std::string forged = grant(s, 2).textOf("record_id");
+    EXPECT_NE(report(s, 2, 1, forged).textOf("error_msg").find(kDisagrees), std::string::npos);
 }
