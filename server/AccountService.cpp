@@ -154,7 +154,13 @@ engine::PlistValue AccountService::verifyLogin(const ScriptRequest& r) {
     std::string hash = ctx_.secrets.hashPassword(password);
     if (hash.empty()) return Answers::error(Answers::kStorage);
     auto lock = ctx_.db.lock();
-    std::optional<Account> found = findAccount(ctx_.db, kChannel, name);
+    // Found or made in one write transaction: two servers verifying the same channel user at once
+    // must end with one account.
+    Transaction t(ctx_.db);
+    if (!t.active()) return Answers::error(Answers::kStorage);
+    bool failed = false;
+    std::optional<Account> found = findAccount(ctx_.db, kChannel, name, &failed);
+    if (failed) return Answers::error(Answers::kStorage);
     int id = -1;
     if (found) {
         Statement q = ctx_.db.prepare("UPDATE accounts SET pw_hash = ?2 WHERE user_id = ?1");
@@ -162,7 +168,7 @@ engine::PlistValue AccountService::verifyLogin(const ScriptRequest& r) {
     } else {
         id = createAccount(ctx_.db, kChannel, name, hash, r.now);
     }
-    if (id <= 0) return Answers::error(Answers::kStorage);
+    if (id <= 0 || !t.commit()) return Answers::error(Answers::kStorage);
     engine::PlistValue d = userAnswer(id);
     Answers::put(d, "pass_word", password);
     return d;

@@ -4,7 +4,9 @@
 
 #include "server/Answers.h"
 #include "server/ArmyStore.h"
+#include "server/BattleReferee.h"
 #include "server/PlayerStore.h"
+#include "server/Transaction.h"
 
 namespace server {
 
@@ -44,6 +46,8 @@ engine::PlistValue ArenaScripts::getPvpInfo(const ScriptRequest& r) {
 
 engine::PlistValue ArenaScripts::matchingPvp(const ScriptRequest& r) {
     auto lock = ctx_.db.lock();
+    Transaction t(ctx_.db);
+    if (!t.active()) return Answers::error(Answers::kStorage);
     Statement me = ctx_.db.prepare("SELECT wins FROM players WHERE user_id = ?1");
     me.bind(1, r.userId);
     if (!me.step()) return Answers::error(Answers::kNotLoggedIn);
@@ -62,8 +66,11 @@ engine::PlistValue ArenaScripts::matchingPvp(const ScriptRequest& r) {
         opponent = static_cast<int>(q.integer(0));
         nick = PlayerStore::shownName(q.text(1), opponent);
         level = q.integer(2);
-        army = ArmyStore::encode(ctx_.db, ctx_.equipment, opponent, kArenaArmy);
+        std::optional<std::string> text = ArmyStore::encode(ctx_.db, ctx_.equipment, opponent, kArenaArmy);
+        if (!text) return Answers::error(Answers::kStorage);
+        army = *text;
     } else {
+        if (q.failed()) return Answers::error(Answers::kStorage);
         int rung = ctx_.ladder.rungFor(wins);
         if (rung == 0) return Answers::error("No opponent is free. Please try again later.");
         opponent = ArenaLadder::playerIdOf(rung);
@@ -71,13 +78,28 @@ engine::PlistValue ArenaScripts::matchingPvp(const ScriptRequest& r) {
         level = ArenaLadder::levelOf(rung);
         army = ctx_.ladder.armyOf(rung);
     }
-    Statement remember = ctx_.db.prepare("UPDATE players SET last_opponent = ?2 WHERE user_id = ?1");
-    if (!remember.bind(1, r.userId).bind(2, opponent).run()) return Answers::error(Answers::kStorage);
+    // The match as it is handed out: its seed and both armies, which the server fights again when
+    // the result comes, whatever either player changes in between.
+    std::optional<std::string> mine = ArmyStore::encode(ctx_.db, ctx_.equipment, r.userId, kArenaArmy);
+    if (!mine) return Answers::error(Answers::kStorage);
+    const long seed = BattleReferee::newSeed();
+    Statement remember = ctx_.db.prepare(
+        "UPDATE players SET last_opponent = ?2, match_seed = ?3, match_army = ?4, match_enemy_army = ?5 "
+        "WHERE user_id = ?1");
+    if (!remember.bind(1, r.userId)
+             .bind(2, opponent)
+             .bind(3, static_cast<std::int64_t>(seed))
+             .bind(4, *mine)
+             .bind(5, army)
+             .run() ||
+        !t.commit())
+        return Answers::error(Answers::kStorage);
     engine::PlistValue d = Answers::empty();
     Answers::put(d, "nick_name", nick);
     Answers::put(d, "arena_level", level);
     Answers::put(d, "armyInfo", army);
     Answers::put(d, "player_id", opponent);
+    Answers::put(d, "battle_seed", static_cast<long long>(seed));
     return d;
 }
 
@@ -88,22 +110,46 @@ engine::PlistValue ArenaScripts::reportPvpResult(const ScriptRequest& r) {
     if (!enemy || !result || !type) return Answers::error(Answers::kMalformed);
     if (*result < kVictory || *result > kDraw || (*type != kArenaFight && *type != kFriendFight))
         return Answers::error("There is no such fight result.");
-    auto lock = ctx_.db.lock();
     if (*type == kFriendFight) {
+        auto lock = ctx_.db.lock();
         // A friend fight is for fun: it must be a friend, and it changes no record.
         if (!PlayerStore::areFriends(ctx_.db, r.userId, *enemy))
             return Answers::error("This player is not your friend.");
         return Answers::empty();
     }
-    Statement q =
-        ctx_.db.prepare("SELECT arena_level, arena_result, last_opponent FROM players WHERE user_id = ?1");
-    q.bind(1, r.userId);
-    if (!q.step()) return Answers::error(Answers::kNotLoggedIn);
-    std::int64_t level = q.integer(0), bar = q.integer(1), opponent = q.integer(2);
+    const char* const kNotMade = "This arena match was not made, or is reported already.";
     // Only the match handed out last counts, and only once: the record moves by fights the server
-    // arranged, never by results a client makes up.
-    if (opponent != *enemy || opponent < 1)
-        return Answers::error("This arena match was not made, or is reported already.");
+    // arranged and fought again, never by results a client makes up.
+    RefereeFight fight;
+    {
+        auto lock = ctx_.db.lock();
+        Statement q = ctx_.db.prepare(
+            "SELECT last_opponent, match_seed, match_army, match_enemy_army FROM players WHERE user_id = ?1");
+        q.bind(1, r.userId);
+        if (!q.step()) return Answers::error(q.failed() ? Answers::kStorage : Answers::kNotLoggedIn);
+        if (q.integer(0) != *enemy || q.integer(0) < 1) return Answers::error(kNotMade);
+        fight.seed = static_cast<long>(q.integer(1));
+        fight.playerArmy = q.text(2);
+        fight.enemyArmy = q.text(3);
+    }
+    std::optional<int> fought = ctx_.referee.judge(fight);
+    if (!fought) return Answers::error(BattleReferee::kCannotCheck);
+
+    auto lock = ctx_.db.lock();
+    Transaction t(ctx_.db);
+    if (!t.active()) return Answers::error(Answers::kStorage);
+    Statement q = ctx_.db.prepare(
+        "SELECT arena_level, arena_result, last_opponent FROM players WHERE user_id = ?1 AND "
+        "last_opponent = ?2 AND match_seed = ?3");
+    q.bind(1, r.userId).bind(2, *enemy).bind(3, static_cast<std::int64_t>(fight.seed));
+    if (!q.step()) return Answers::error(q.failed() ? Answers::kStorage : kNotMade);
+    std::int64_t level = q.integer(0), bar = q.integer(1), opponent = q.integer(2);
+    if (!BattleReferee::accepts(*result, *fought)) {
+        // The match is used up all the same: a made-up result cannot be tried again with another.
+        Statement used = ctx_.db.prepare("UPDATE players SET last_opponent = -1 WHERE user_id = ?1");
+        if (!used.bind(1, r.userId).run() || !t.commit()) return Answers::error(Answers::kStorage);
+        return Answers::error(BattleReferee::kDisagrees);
+    }
     const char* column = "draws";
     if (*result == kVictory) {
         column = "wins";
@@ -123,7 +169,7 @@ engine::PlistValue ArenaScripts::reportPvpResult(const ScriptRequest& r) {
                       " + 1, arena_level = ?2, arena_result = ?3, last_opponent = -1 WHERE user_id = ?1 AND "
                       "last_opponent = ?4";
     Statement up = ctx_.db.prepare(sql);
-    if (!up.bind(1, r.userId).bind(2, level).bind(3, bar).bind(4, opponent).run())
+    if (!up.bind(1, r.userId).bind(2, level).bind(3, bar).bind(4, opponent).run() || !t.commit())
         return Answers::error(Answers::kStorage);
     return Answers::empty();
 }

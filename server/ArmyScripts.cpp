@@ -71,8 +71,11 @@ engine::PlistValue ArmyScripts::getArmyInfo(const ScriptRequest& r) {
     }
     auto lock = ctx_.db.lock();
     engine::PlistValue d = Answers::empty();
-    for (int id : ids)
-        Answers::put(d, std::to_string(id), ArmyStore::encode(ctx_.db, ctx_.equipment, r.userId, id));
+    for (int id : ids) {
+        std::optional<std::string> army = ArmyStore::encode(ctx_.db, ctx_.equipment, r.userId, id);
+        if (!army) return Answers::error(Answers::kStorage);
+        Answers::put(d, std::to_string(id), *army);
+    }
     return d;
 }
 
@@ -83,8 +86,10 @@ engine::PlistValue ArmyScripts::getOthersArmyInfo(const ScriptRequest& r) {
     auto lock = ctx_.db.lock();
     if (!ArenaScripts::maySeeArmy(ctx_.db, r.userId, *other, *army))
         return Answers::error("You can only see the armies of your friends.");
+    std::optional<std::string> text = ArmyStore::encode(ctx_.db, ctx_.equipment, *other, *army);
+    if (!text) return Answers::error(Answers::kStorage);
     engine::PlistValue d = Answers::empty();
-    Answers::put(d, "army_info", ArmyStore::encode(ctx_.db, ctx_.equipment, *other, *army));
+    Answers::put(d, "army_info", *text);
     return d;
 }
 

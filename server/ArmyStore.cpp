@@ -61,7 +61,7 @@ bool ArmyStore::createArmies(Database& db, int userId, const ArmyLayout& starter
     return true;
 }
 
-std::vector<UnitType> ArmyStore::units(Database& db, int userId, int armyId) {
+std::vector<UnitType> ArmyStore::units(Database& db, int userId, int armyId, bool* failed) {
     Statement q = db.prepare(
         "SELECT unit_id, name, available, built, creature, weapon, shield, armour, special FROM units "
         "WHERE user_id = ?1 AND army_id = ?2 ORDER BY seq DESC");
@@ -76,6 +76,7 @@ std::vector<UnitType> ArmyStore::units(Database& db, int userId, int armyId) {
         for (int s = 0; s < 5; ++s) u.parts[s] = static_cast<int>(q.integer(4 + s));
         list.push_back(std::move(u));
     }
+    if (failed && q.failed()) *failed = true;
     return list;
 }
 
@@ -85,7 +86,7 @@ std::optional<UnitType> ArmyStore::unit(Database& db, int userId, int armyId, in
     return std::nullopt;
 }
 
-ArmyStore::Anchors ArmyStore::anchors(Database& db, int userId, int armyId) {
+ArmyStore::Anchors ArmyStore::anchors(Database& db, int userId, int armyId, bool* failed) {
     Anchors a;
     for (auto& squad : a) squad.fill(-1);
     Statement q =
@@ -95,10 +96,11 @@ ArmyStore::Anchors ArmyStore::anchors(Database& db, int userId, int armyId) {
         auto s = q.integer(0), c = q.integer(1);
         if (s >= 0 && s < kSquads && c >= 0 && c < kCells) a[s][c] = static_cast<int>(q.integer(2));
     }
+    if (failed && q.failed()) *failed = true;
     return a;
 }
 
-std::array<int, ArmyStore::kSquads> ArmyStore::speeds(Database& db, int userId, int armyId) {
+std::array<int, ArmyStore::kSquads> ArmyStore::speeds(Database& db, int userId, int armyId, bool* failed) {
     std::array<int, kSquads> speeds{};
     Statement q = db.prepare("SELECT squad, speed FROM squads WHERE user_id = ?1 AND army_id = ?2");
     q.bind(1, userId).bind(2, armyId);
@@ -106,6 +108,7 @@ std::array<int, ArmyStore::kSquads> ArmyStore::speeds(Database& db, int userId, 
         auto s = q.integer(0);
         if (s >= 0 && s < kSquads) speeds[s] = static_cast<int>(q.integer(1));
     }
+    if (failed && q.failed()) *failed = true;
     return speeds;
 }
 
@@ -140,10 +143,13 @@ bool ArmyStore::fits(const Anchors& anchors, int squad, int cell, std::pair<int,
     return true;
 }
 
-std::string ArmyStore::encode(Database& db, const EquipmentCatalog& catalog, int userId, int armyId) {
-    std::vector<UnitType> list = units(db, userId, armyId);
-    Anchors a = anchors(db, userId, armyId);
-    std::array<int, kSquads> speed = speeds(db, userId, armyId);
+std::optional<std::string> ArmyStore::encode(Database& db, const EquipmentCatalog& catalog, int userId,
+                                             int armyId) {
+    bool failed = false;
+    std::vector<UnitType> list = units(db, userId, armyId, &failed);
+    Anchors a = anchors(db, userId, armyId, &failed);
+    std::array<int, kSquads> speed = speeds(db, userId, armyId, &failed);
+    if (failed) return std::nullopt;
 
     std::array<std::array<int, kCells>, kSquads> cells = a;
     int used = 0;

@@ -25,14 +25,17 @@ public:
     // Empty squads for all six armies, and the starter army in army 1 and the arena army.
     static bool createArmies(Database& db, int userId, const ArmyLayout& starter);
 
-    static std::vector<UnitType> units(Database& db, int userId, int armyId);
+    // The reads below set *failed (when given) if the storage could not be read to the end.
+    static std::vector<UnitType> units(Database& db, int userId, int armyId, bool* failed = nullptr);
     static std::optional<UnitType> unit(Database& db, int userId, int armyId, int unitId);
-    static Anchors anchors(Database& db, int userId, int armyId);
-    static std::array<int, kSquads> speeds(Database& db, int userId, int armyId);
+    static Anchors anchors(Database& db, int userId, int armyId, bool* failed = nullptr);
+    static std::array<int, kSquads> speeds(Database& db, int userId, int armyId, bool* failed = nullptr);
     static int placedUnitCount(Database& db, int userId, int armyId);
 
-    // The army as the game reads it ("[A]" record).
-    static std::string encode(Database& db, const EquipmentCatalog& catalog, int userId, int armyId);
+    // The army as the game reads it ("[A]" record); nothing when the storage cannot be read, never
+    // an army made up of what could be read.
+    static std::optional<std::string> encode(Database& db, const EquipmentCatalog& catalog, int userId,
+                                             int armyId);
     static std::string defaultName(int armyId);
 
     // Whether a unit of that footprint can be anchored at cell of the squad, every cell it covers

@@ -70,4 +70,24 @@ const StageReward* CampaignCatalog::stage(int actId, int process) const {
     return &branch_[act - 1][process - 1];
 }
 
+StagePlace CampaignCatalog::place(int actId, int process) const {
+    StagePlace p;
+    if (!stage(actId, process)) return p;
+    if (actId != kMainAct) {
+        p.mainLine = false;
+        p.chapter = actId - kBranchBase;
+        p.stage = process;
+        return p;
+    }
+    for (std::size_t c = 0; c < main_.size(); ++c) {
+        if (process <= static_cast<int>(main_[c].size())) {
+            p.chapter = static_cast<int>(c) + 1;
+            p.stage = process;
+            return p;
+        }
+        process -= static_cast<int>(main_[c].size());
+    }
+    return StagePlace{};
+}
+
 }  // namespace server

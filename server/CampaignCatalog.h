@@ -9,6 +9,13 @@
 
 namespace server {
 
+// Where a stage lies in the game's campaign: its line, chapter (or act) and number, from 1.
+struct StagePlace {
+    bool mainLine = true;
+    int chapter = 0;
+    int stage = 0;
+};
+
 struct StageReward {
     int firstWinGold = 0;
     int repeatGold = 0;
@@ -27,6 +34,8 @@ public:
     int branchStageCount(int act) const;
     // The stage, or nothing when the act or position does not exist.
     const StageReward* stage(int actId, int process) const;
+    // The same stage as the game's campaign names it; chapter 0 when it does not exist.
+    StagePlace place(int actId, int process) const;
 
 private:
     std::vector<std::vector<StageReward>> main_;    // by chapter

@@ -4,6 +4,7 @@
 
 #include "server/Answers.h"
 #include "server/ArmyStore.h"
+#include "server/BattleReferee.h"
 #include "server/PlayerStore.h"
 #include "server/Transaction.h"
 
@@ -60,7 +61,11 @@ engine::PlistValue CampaignScripts::getStageProcess(const ScriptRequest& r) {
 engine::PlistValue CampaignScripts::requestStageFight(const ScriptRequest& r) {
     std::optional<std::int32_t> act = r.form.integer("act_id");
     std::optional<std::int32_t> process = r.form.integer("process");
-    if (!act || !process) return Answers::error(Answers::kMalformed);
+    // The army the player takes into the fight (1 to 5); the first when the game does not say.
+    std::optional<std::int32_t> armyId =
+        r.form.has("army_id") ? r.form.integer("army_id") : std::optional<std::int32_t>(1);
+    if (!act || !process || !armyId) return Answers::error(Answers::kMalformed);
+    if (*armyId < 1 || *armyId >= ArmyStore::kArmyCount) return Answers::error("There is no such army.");
     if (!stageExists(ctx_.campaign, *act, *process)) return Answers::error("There is no such stage.");
     auto lock = ctx_.db.lock();
     Transaction t(ctx_.db);
@@ -69,18 +74,27 @@ engine::PlistValue CampaignScripts::requestStageFight(const ScriptRequest& r) {
     if (*process > cleared(r.userId, *act) + 1) return Answers::error("This stage is not open yet.");
     if (!PlayerStore::spendStamina(ctx_, r.userId, ctx_.config.stageFightStamina, r.now))
         return Answers::error("Not enough stamina.");
+    // The army as it stands now is the one the game fights with; the server fights the same one
+    // again when the result comes, whatever is changed in between.
+    std::optional<std::string> army = ArmyStore::encode(ctx_.db, ctx_.equipment, r.userId, *armyId);
+    if (!army) return Answers::error(Answers::kStorage);
+    const long seed = BattleReferee::newSeed();
     Statement q = ctx_.db.prepare(
-        "INSERT INTO fight_records(user_id, act_id, process, expires_at) VALUES(?1, ?2, ?3, ?4)");
+        "INSERT INTO fight_records(user_id, act_id, process, expires_at, seed, army) "
+        "VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
     if (!q.bind(1, r.userId)
              .bind(2, *act)
              .bind(3, *process)
              .bind(4, r.now + ctx_.config.fightRecordSeconds)
+             .bind(5, static_cast<std::int64_t>(seed))
+             .bind(6, *army)
              .run())
         return Answers::error(Answers::kStorage);
     std::int64_t record = ctx_.db.lastInsertId();
     if (!t.commit()) return Answers::error(Answers::kStorage);
     engine::PlistValue d = Answers::empty();
     Answers::put(d, "record_id", record);
+    Answers::put(d, "battle_seed", static_cast<long long>(seed));
     return d;
 }
 
@@ -93,6 +107,26 @@ engine::PlistValue CampaignScripts::updateStageProcess(const ScriptRequest& r) {
     if (*result < kVictory || *result > kDraw) return Answers::error("There is no such fight result.");
     const StageReward* stage = ctx_.campaign.stage(*act, *process);
     if (!stage) return Answers::error("There is no such stage.");
+    const char* const kNotGranted = "This fight was not granted, or was reported already.";
+
+    // The battle is fought again outside the database lock: other players go on meanwhile.
+    RefereeFight fight;
+    {
+        auto lock = ctx_.db.lock();
+        Statement q = ctx_.db.prepare(
+            "SELECT seed, army FROM fight_records WHERE record_id = ?1 AND user_id = ?2 AND act_id = ?3 AND "
+            "process = ?4 AND reported = 0 AND expires_at > ?5");
+        q.bind(1, *record).bind(2, r.userId).bind(3, *act).bind(4, *process).bind(5, r.now);
+        if (!q.step()) return Answers::error(q.failed() ? Answers::kStorage : kNotGranted);
+        fight.seed = static_cast<long>(q.integer(0));
+        fight.playerArmy = q.text(1);
+    }
+    const StagePlace place = ctx_.campaign.place(*act, *process);
+    fight.mainLine = place.mainLine;
+    fight.chapter = place.chapter;
+    fight.stage = place.stage;
+    std::optional<int> fought = ctx_.referee.judge(fight);
+    if (!fought) return Answers::error(BattleReferee::kCannotCheck);
 
     auto lock = ctx_.db.lock();
     Transaction t(ctx_.db);
@@ -103,7 +137,12 @@ engine::PlistValue CampaignScripts::updateStageProcess(const ScriptRequest& r) {
         "process = ?4 AND reported = 0 AND expires_at > ?5");
     if (!use.bind(1, *record).bind(2, r.userId).bind(3, *act).bind(4, *process).bind(5, r.now).run())
         return Answers::error(Answers::kStorage);
-    if (ctx_.db.changes() != 1) return Answers::error("This fight was not granted, or was reported already.");
+    if (ctx_.db.changes() != 1) return Answers::error(kNotGranted);
+    if (!BattleReferee::accepts(*result, *fought)) {
+        // The fight is used up all the same: a made-up result cannot be tried again with another.
+        if (!t.commit()) return Answers::error(Answers::kStorage);
+        return Answers::error(BattleReferee::kDisagrees);
+    }
 
     engine::PlistValue d = Answers::empty();
     bool first = *result == kVictory && *process == cleared(r.userId, *act) + 1;

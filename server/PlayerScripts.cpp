@@ -152,8 +152,10 @@ engine::PlistValue PlayerScripts::login(const ScriptRequest& r) {
 
 engine::PlistValue PlayerScripts::itemFavorites(const ScriptRequest& r) {
     auto lock = ctx_.db.lock();
+    std::optional<std::string> collection = PlayerStore::encodeCollection(ctx_.db, r.userId);
+    if (!collection) return Answers::error(Answers::kStorage);
     engine::PlistValue d = Answers::empty();
-    Answers::put(d, "itemFavorites", PlayerStore::encodeCollection(ctx_.db, r.userId));
+    Answers::put(d, "itemFavorites", *collection);
     return d;
 }
 
@@ -164,11 +166,14 @@ engine::PlistValue PlayerScripts::createName(const ScriptRequest& r) {
     if (!nick) return Answers::error("A name has 1 to 16 letters.");
     if (reserved(*nick)) return Answers::error("This name is reserved.");
     auto lock = ctx_.db.lock();
+    Transaction t(ctx_.db);
+    if (!t.active()) return Answers::error(Answers::kStorage);
     std::optional<int> holder = PlayerStore::userIdOfNick(ctx_.db, *nick);
     if (holder && *holder != r.userId) return Answers::error("This name is taken.");
     Statement q = ctx_.db.prepare("UPDATE players SET nick_name = ?2 WHERE user_id = ?1");
     if (!q.bind(1, r.userId).bind(2, *nick).run())
         return Answers::error(q.constraintFailed() ? "This name is taken." : Answers::kStorage);
+    if (!t.commit()) return Answers::error(Answers::kStorage);
     return Answers::success("Your name is set.");
 }
 

@@ -56,16 +56,19 @@ std::optional<Player> PlayerStore::load(Database& db, int userId) {
     return p;
 }
 
-std::map<int, int> PlayerStore::collection(Database& db, int userId) {
+std::map<int, int> PlayerStore::collection(Database& db, int userId, bool* failed) {
     std::map<int, int> items;
     Statement q = db.prepare("SELECT def_id, quantity FROM collection WHERE user_id = ?1 ORDER BY def_id");
     q.bind(1, userId);
     while (q.step()) items[static_cast<int>(q.integer(0))] = static_cast<int>(q.integer(1));
+    if (failed && q.failed()) *failed = true;
     return items;
 }
 
-std::string PlayerStore::encodeCollection(Database& db, int userId) {
-    std::map<int, int> items = collection(db, userId);
+std::optional<std::string> PlayerStore::encodeCollection(Database& db, int userId) {
+    bool failed = false;
+    std::map<int, int> items = collection(db, userId, &failed);
+    if (failed) return std::nullopt;
     std::string out = std::to_string(items.size());
     for (const auto& [id, quantity] : items)
         out += "[C]" + std::to_string(quantity) + "[M]" + std::to_string(id);

@@ -30,9 +30,10 @@ public:
     static bool create(ServerContext& ctx, int userId, std::int64_t now);
     static std::optional<Player> load(Database& db, int userId);
 
-    static std::map<int, int> collection(Database& db, int userId);
+    static std::map<int, int> collection(Database& db, int userId, bool* failed = nullptr);
     // The collection as the game reads it ("[C]" record).
-    static std::string encodeCollection(Database& db, int userId);
+    // The collection as the game reads it; nothing when it cannot be read.
+    static std::optional<std::string> encodeCollection(Database& db, int userId);
     static bool addItems(Database& db, int userId, int defId, int count);
     // Adds delta (negative to spend); false without change when the balance would fall below 0.
     static bool addGolds(Database& db, int userId, std::int64_t delta);

@@ -138,6 +138,17 @@ CREATE TABLE login_failures (
 );
 )sql";
 
+// Version 3: what the server needs to fight a granted battle again before it pays for it. A
+// campaign fight keeps its seed and the player's army as it stood when the fight was granted; an
+// arena match keeps its seed and both armies as they were handed out.
+const char* const kVersion3 = R"sql(
+ALTER TABLE fight_records ADD COLUMN seed INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE fight_records ADD COLUMN army TEXT NOT NULL DEFAULT '';
+ALTER TABLE players ADD COLUMN match_seed INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE players ADD COLUMN match_army TEXT NOT NULL DEFAULT '';
+ALTER TABLE players ADD COLUMN match_enemy_army TEXT NOT NULL DEFAULT '';
+)sql";
+
 }  // namespace
 
 bool Schema::apply(Database& db, std::string* error) {
@@ -158,7 +169,8 @@ bool Schema::apply(Database& db, std::string* error) {
         if (error) *error = "written by a newer server (schema " + std::to_string(version) + ")";
         return false;
     }
-    if ((version < 1 && !db.exec(kVersion1)) || (version < 2 && !db.exec(kVersion2))) {
+    if ((version < 1 && !db.exec(kVersion1)) || (version < 2 && !db.exec(kVersion2)) ||
+        (version < 3 && !db.exec(kVersion3))) {
         if (error) *error = "cannot create the tables";
         return false;
     }

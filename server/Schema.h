@@ -9,7 +9,7 @@ class Database;
 
 class Schema {
 public:
-    static constexpr int kVersion = 2;
+    static constexpr int kVersion = 3;
     static bool apply(Database& db, std::string* error);
 };
 

@@ -18,6 +18,13 @@ struct ServerConfig {
     // The game's definition file: equipment sizes, values and rarities, the campaign's stages and
     // rewards. The server never trusts a client's word for these.
     std::string definitionsPath = "data/config/PrepareData.plist";
+    // The game's data folder. The server pays for a campaign fight or an arena match only after it
+    // has fought the battle again with the game's own content (figures and definitions) from here.
+    std::string dataFolder;
+    // Processes that fight reported battles again, one battle each at a time, and how long one
+    // battle may take before the report is turned away.
+    int battleCheckers = 2;
+    int battleCheckMilliseconds = 60000;
     // The starter kit, from the data folder (required); the shop and gift settings take their
     // built-in defaults when empty.
     std::string starterArmyPath;

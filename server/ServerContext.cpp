@@ -87,7 +87,12 @@ bool ServerContext::open(std::string* error) {
         return false;
     }
     if (!shop.load(shopText, equipment, error) || !giftCodes.load(codes, error)) return false;
-    return db.open(config.databasePath, error);
+    // Forked before the database opens and before any connection is taken.
+    if (!referee.start(config.dataFolder, config.battleCheckers, config.battleCheckMilliseconds, error))
+        return false;
+    if (db.open(config.databasePath, error)) return true;
+    referee.stop();
+    return false;
 }
 
 }  // namespace server

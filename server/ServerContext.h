@@ -5,6 +5,7 @@
 #include <string>
 
 #include "server/ArenaLadder.h"
+#include "server/BattleReferee.h"
 #include "server/CampaignCatalog.h"
 #include "server/Database.h"
 #include "server/EquipmentCatalog.h"
@@ -23,7 +24,10 @@ public:
 
     // Reads the definitions and the settings files and opens the database; false with a reason.
     bool open(std::string* error);
-    void close() { db.close(); }
+    void close() {
+        db.close();
+        referee.stop();
+    }
 
     std::int64_t now() const;
 
@@ -37,6 +41,7 @@ public:
     GiftCodes giftCodes;
     ArenaLadder ladder;
     LoginLimiter logins{config};
+    BattleReferee referee;
 };
 
 }  // namespace server

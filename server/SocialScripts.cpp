@@ -74,6 +74,10 @@ engine::PlistValue SocialScripts::appendFriend(const ScriptRequest& r) {
     const std::string* nick = r.form.text("nick_name");
     if (!nick || nick->empty()) return Answers::error(Answers::kMalformed);
     auto lock = ctx_.db.lock();
+    // The limits and the look-ups hold for the insert only inside one write transaction: another
+    // server on the same database could otherwise slip invitations in between.
+    Transaction t(ctx_.db);
+    if (!t.active()) return Answers::error(Answers::kStorage);
     std::optional<int> other = PlayerStore::userIdOfNick(ctx_.db, *nick);
     if (!other) return Answers::error("There is no player of that name.");
     if (*other == r.userId) return Answers::error("You cannot invite yourself.");
@@ -95,6 +99,7 @@ engine::PlistValue SocialScripts::appendFriend(const ScriptRequest& r) {
         "INSERT INTO friend_requests(from_id, to_id, sent_at) VALUES(?1, ?2, ?3) ON CONFLICT DO NOTHING");
     if (!q.bind(1, r.userId).bind(2, *other).bind(3, r.now).run()) return Answers::error(Answers::kStorage);
     if (ctx_.db.changes() != 1) return Answers::error("Your invitation is waiting for an answer already.");
+    if (!t.commit()) return Answers::error(Answers::kStorage);
     return Answers::success("Your invitation has been sent.");
 }
 

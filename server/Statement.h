@@ -40,7 +40,7 @@ public:
     bool step();
     // Runs a statement that returns no rows; true on success.
     bool run();
-    bool failed() const { return failed_; }
+    bool failed() const { return failed_ || (!pg_ && !stmt_); }
     // The last failure was a broken constraint (a unique name already taken), not a storage fault.
     bool constraintFailed() const { return constraint_; }
     void reset();

@@ -3,7 +3,8 @@
 
 The tiers, lowest first, are the table below. A library may link, and a source file may include, only
 what lies in its own tier or a lower one; the libraries' link graph has no cycle; a headless battle
-reaches neither SDL nor picture code; the local servers use nothing of the game.
+reaches neither SDL nor picture code; the local servers use the game only as far as a headless battle
+needs it (they fight reported battles again), never its screens, network client, platform or drawing.
 
     python3 tools/check_layers.py            # configures a throwaway build tree and checks
     python3 tools/check_layers.py --dot FILE # checks the link graph of `cmake --graphviz=FILE`
@@ -35,11 +36,13 @@ NEVER_REACHES = {
     # A headless battle draws nothing: no window, picture or font code.
     "kv_battle": ["kv_engine_sdl", "PkgConfig::SDL2"],
     "kv_figures": ["kv_engine_sdl", "PkgConfig::SDL2"],
-    # The local servers speak the protocol with their own code, not the game's.
-    "kv_server": ["kv_core", "kv_figures", "kv_battle", "kv_net", "kv_screens", "kv_platform"],
+    # The local servers fight a reported battle again headless; they draw nothing and are no client.
+    # (The platform arrives only beneath the core, which reads the device's settings through it.)
+    "kv_server": ["kv_net", "kv_screens", "kv_engine_sdl", "PkgConfig::SDL2"],
 }
 # Folders whose files may include only these folders (besides their own).
-INCLUDES_ONLY = {"server": ["src/engine", "server"]}
+INCLUDES_ONLY = {"server": ["src/engine", "src/app", "src/definitions", "src/model", "src/figures",
+                            "src/effects", "src/battle", "server"]}
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

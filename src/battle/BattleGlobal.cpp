@@ -5,8 +5,23 @@
 #include "battle/BattleScreenHooks.h"
 #include "battle/KV_Actor.h"
 #include "battle/RoundManager.h"
-#include "model/KV_MetaArmy.h"
 #include "figures/UnitView.h"
+#include "model/KV_MetaArmy.h"
+
+namespace {
+
+// Everything on the field stops or goes on: figures, their animations, moves, projectiles and
+// effect sprites are all below the display layer.
+void holdField(engine::Node* node, bool hold) {
+    if (!node) return;
+    if (hold)
+        node->pause();
+    else
+        node->resume();
+    for (engine::Node* child : node->getChildren()) holdField(child, hold);
+}
+
+}  // namespace
 
 BattleGlobal::BattleGlobal() {
     // The figures halve their animations at double speed; the flag is the battle's.
@@ -26,10 +41,22 @@ void BattleGlobal::InitRoundManager(KV_MetaArmy* player, KV_MetaArmy* enemy) {
     if (enemy) enemyArmy->Copy(*enemy);
     roundManager->Init(playerArmy.get(), enemyArmy.get());
     roundManager->SortOnce();
+    if (battleLayer && battleLayer->HoldsFieldUntilStart()) HoldField(true);
 }
 
 void BattleGlobal::StartRound() {
+    if (battleSeed) SeedRandom(*battleSeed);
+    battleSeed.reset();
     if (roundManager) roundManager->isRunning = true;
+}
+
+void BattleGlobal::SetPaused(bool paused) {
+    isPaused = paused;
+    if (roundManager && roundManager->isRunning) HoldField(paused);
+}
+
+void BattleGlobal::HoldField(bool hold) {
+    holdField(displayLayer.get(), hold);
 }
 
 void BattleGlobal::KillMyUnits() {

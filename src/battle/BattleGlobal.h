@@ -5,6 +5,7 @@
 //
 // Every random draw of a battle comes from one source, the C library's 48-bit generator, seeded
 // here: the same seed and the same armies give the same battle.
+#include <optional>
 #include <vector>
 
 #include "app/Singleton.h"
@@ -26,7 +27,19 @@ public:
     // Copies the two armies (the callers' ones are never changed), builds the field and deploys
     // both sides; nothing moves until StartRound.
     void InitRoundManager(KV_MetaArmy* player, KV_MetaArmy* enemy);
+    // The fight begins. A seed the server handed out with the fight is given to the random source
+    // here, at the first moment of the fight, and used up: whatever the screens drew before (the
+    // background, the music) cannot change the battle the server fights again to confirm it.
     void StartRound();
+    // The pause of the battle screen: the turn loop and everything on the field (moves, figures'
+    // animations, projectiles, effects) stop together and go on together, so that a paused battle
+    // ends as the same battle unpaused.
+    void SetPaused(bool paused);
+    // Stops (or lets go on) everything on the field without touching the turn loop. The battle
+    // screen holds the field from its deployment until the make-war button, however long the
+    // player looks at it, so that the fight begins from the state the server's fight of it
+    // begins from.
+    void HoldField(bool hold);
     // Giving up: every actor of team 1 leaves the field at once.
     void KillMyUnits();
     // The battle is decided: the screen shows the result, the figures go back to the cache. Acts
@@ -58,6 +71,8 @@ public:
     int campaignArmyNumber = 1;
     int myArmyNumber = 1;
     int otherArmyNumber = 1;
+    // The seed the server handed out with the fight about to start; none for a friend fight.
+    std::optional<long> battleSeed;
 
     // Seconds of a battle animation or effect, halved at double speed.
     float Duration(float seconds) const { return isFastSpeed ? seconds * 0.5f : seconds; }

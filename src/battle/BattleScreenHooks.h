@@ -34,4 +34,7 @@ public:
     virtual void OnEffect(const EffectEvent& event) {}
     // The end-of-turn step of turn turnCount has run (before the time limit acts).
     virtual void OnTurnCompleted(int turnCount) {}
+    // A screen a player looks at before the fight starts: the field is held from deployment until
+    // StartRound (see BattleGlobal::HoldField).
+    virtual bool HoldsFieldUntilStart() const { return false; }
 };

@@ -113,8 +113,9 @@ ServerRequest ServerApi::getStageProcess() {
     return request("getStageProcess.php", playerBody());
 }
 
-ServerRequest ServerApi::requestStageFight(int32_t actId, int32_t process) {
-    return request("requestStageFight.php", playerBody().add("act_id", actId).add("process", process));
+ServerRequest ServerApi::requestStageFight(int32_t actId, int32_t process, int32_t armyId) {
+    return request("requestStageFight.php",
+                   playerBody().add("act_id", actId).add("process", process).add("army_id", armyId));
 }
 
 ServerRequest ServerApi::updateStageProcess(int32_t actId, int32_t process, int32_t fightResult,
@@ -138,6 +139,18 @@ ServerRequest ServerApi::reportPvpResult(int32_t enemyId, int32_t fightResult, i
     return request(
         "reportPvpResult.php",
         playerBody().add("enemy_id", enemyId).add("fight_result", fightResult).add("fight_type", fightType));
+}
+
+std::optional<long> ServerApi::battleSeedOf(const engine::PlistValue& answer) {
+    const std::string& text = answer.textOf("battle_seed");
+    if (text.empty() || text.size() > 10) return std::nullopt;
+    long seed = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        seed = seed * 10 + (c - '0');
+    }
+    if (seed < 1 || seed > 0x7fffffffL) return std::nullopt;
+    return seed;
 }
 
 ServerRequest ServerApi::packageList() {

@@ -9,9 +9,11 @@
 //     ServerApi::send(ServerApi::deleteFriend(friendId));
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/PlistValue.h"
 #include "net/ServerRequest.h"
 #include "platform/ChannelGameHooks.h"
 
@@ -56,12 +58,18 @@ public:
 
     // Game server: campaign and arena. The main line is act 1; branch line n is act 1000 + n.
     static ServerRequest getStageProcess();
-    static ServerRequest requestStageFight(int32_t actId, int32_t process);
+    // The army the player fights with (1 to 5) is sent too: the server fights the battle again
+    // with that army before it pays for the result.
+    static ServerRequest requestStageFight(int32_t actId, int32_t process, int32_t armyId);
     static ServerRequest updateStageProcess(int32_t actId, int32_t process, int32_t fightResult,
                                             int32_t recordId);
     static ServerRequest getPvpInfo();
     static ServerRequest matchingPvp();
     static ServerRequest reportPvpResult(int32_t enemyId, int32_t fightResult, int32_t fightType);
+    // The "battle_seed" of a granted fight or a made match: the seed the battle must be fought
+    // with for the server to confirm its result. Nothing when the answer has none or it is no
+    // number in 1 .. 2^31 - 1.
+    static std::optional<long> battleSeedOf(const engine::PlistValue& answer);
 
     // Game server: shop, mail and friends.
     static ServerRequest packageList();

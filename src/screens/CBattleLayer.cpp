@@ -18,12 +18,12 @@
 #include "engine/RepeatForever.h"
 #include "engine/Sequence.h"
 #include "engine/SpriteFrameCache.h"
+#include "figures/UnitView.h"
 #include "model/MetaEquipement.h"
 #include "model/MetaPlayerEquipement.h"
+#include "screens/GeneralPopWindowLayer.h"
 #include "screens/KVUtilsPanel.h"
 #include "screens/TouchesLayer.h"
-#include "figures/UnitView.h"
-#include "screens/GeneralPopWindowLayer.h"
 #include "screens/UIBtnSet.h"
 
 namespace {
@@ -305,6 +305,7 @@ void CBattleLayer::onClickMakeWar(engine::Widget* sender, engine::TouchEventType
     UIBtnSetEnable(startButton, true);
     schedule([this](float dt) { Update(dt); }, 1.0f / 60.0f, UPDATE_KEY);
     state = State::Running;
+    BattleGlobal::instance().HoldField(false);
     BattleGlobal::instance().StartRound();
     if (auto* button = dynamic_cast<engine::Button*>(sender ? sender : makeWarButton)) {
         button->loadTextures(kGiveUp, kGiveUpSelected, "");
@@ -321,7 +322,7 @@ void CBattleLayer::onClickPause(engine::Widget*, engine::TouchEventType type) {
     if (!isPressEnd(type) || (state != State::Running && state != State::Paused)) return;
     playSound(KV_SfxFactory::GetOKSoundId());
     BattleGlobal& global = BattleGlobal::instance();
-    global.isPaused = !global.isPaused;
+    global.SetPaused(!global.isPaused);
     if (global.isPaused) {
         showStartPictures();
         state = State::Paused;
@@ -344,7 +345,7 @@ void CBattleLayer::onClickSetSpeed(engine::Widget* sender, engine::TouchEventTyp
 void CBattleLayer::onClickGiveUp(engine::Widget*, engine::TouchEventType type) {
     if (!isPressEnd(type) || (state != State::Running && state != State::Paused)) return;
     playSound(KV_SfxFactory::GetOKSoundId());
-    BattleGlobal::instance().isPaused = true;
+    BattleGlobal::instance().SetPaused(true);
     showStartPictures();
     state = State::GiveUpQuestion;
     GeneralPopWindowLayer* question = GeneralPopWindowLayer::create(
@@ -359,7 +360,7 @@ void CBattleLayer::onClickGiveUp(engine::Widget*, engine::TouchEventType type) {
 void CBattleLayer::giveUpCallBack(int result) {
     if (state != State::GiveUpQuestion) return;
     BattleGlobal& global = BattleGlobal::instance();
-    global.isPaused = false;
+    global.SetPaused(false);
     showPausePictures();
     state = State::Running;
     if (result != 1 || !global.roundManager) return;

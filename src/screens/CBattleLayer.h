@@ -105,6 +105,8 @@ public:
 protected:
     CBattleLayer() = default;
     bool init() override;
+    // The field stands still until the make-war button (see BattleGlobal::HoldField).
+    bool HoldsFieldUntilStart() const override { return true; }
 
 private:
     void showPausePictures();

@@ -310,7 +310,8 @@ void CheckpointScene::fightLogic() {
     platform::Analytics::instance().report("level_start",
                                            CampaignRules::LevelName(p->mainLineSelected, position));
     HTTPClient::instance()->setCallbackFunc(this, &CheckpointScene::getStageFightCallBack);
-    ServerApi::send(ServerApi::requestStageFight(position.actId, position.process));
+    ServerApi::send(ServerApi::requestStageFight(position.actId, position.process,
+                                                 BattleGlobal::instance().campaignArmyNumber));
 }
 
 void CheckpointScene::getStageFightCallBack(const engine::PlistValue* answer) {
@@ -321,6 +322,7 @@ void CheckpointScene::getStageFightCallBack(const engine::PlistValue* answer) {
         return;
     }
     DataPool::instance().fightRecordId = _ToInt(answer->textOf("record_id"));
+    BattleGlobal::instance().battleSeed = ServerApi::battleSeedOf(*answer);
     runAction(engine::Sequence::create({engine::CallFunc::create([this] { showLoadingText(); }),
                                         engine::DelayTime::create(0.01f),
                                         engine::CallFunc::create([this] { startBattle(); })}));

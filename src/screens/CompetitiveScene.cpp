@@ -129,6 +129,7 @@ void CompetitiveScene::targetInfoCallBack(const engine::PlistValue* answer) {
     SocialWidgets::setPicture(root, "Image_RightMark", "CompetitiveUI/frame_lv.png");
     armyInfo = answer->textOf("armyInfo");
     BattleGlobal::instance().enemyPlayerId = SocialWidgets::number(*answer, "player_id");
+    battleSeed = ServerApi::battleSeedOf(*answer);
 }
 
 void CompetitiveScene::onClickFight(engine::Widget*) {
@@ -153,5 +154,6 @@ void CompetitiveScene::getArmyInfoCallBack(const engine::PlistValue* answer) {
 }
 
 void CompetitiveScene::startFight() {
+    BattleGlobal::instance().battleSeed = battleSeed;
     PvpFightSequence::start(this, BattleGlobal::FIGHT_ARENA, armyInfo);
 }

@@ -2,6 +2,7 @@
 // The arena (scene 8): the player's arena level and record on the left, the match button in the
 // middle, and once the server has matched an opponent his name and level on the right; the fight
 // button then sends the arena army (army 6) against the opponent's arena army.
+#include <optional>
 #include <string>
 
 #include "engine/PlistValue.h"
@@ -52,5 +53,7 @@ private:
     engine::Widget* light = nullptr;
     engine::Widget* matchButton = nullptr;
     std::string armyInfo;
+    // Handed out with the match; the battle is fought with it.
+    std::optional<long> battleSeed;
     engine::Widget* root = nullptr;
 };

@@ -130,6 +130,8 @@ void LineupLayer::getEnemyArmyInfoCallBack(const engine::PlistValue* answer) {
     if (GeneralPopWindowLayer::showAnswerFailure(this, answer)) return;
     armyInfo = answer->textOf("army_info");
     BattleGlobal::instance().enemyPlayerId = friendUserId;
+    // A friend fight pays nothing and is not checked: no seed of an earlier match carries over.
+    BattleGlobal::instance().battleSeed.reset();
     PvpFightSequence::start(this, BattleGlobal::FIGHT_FRIEND, armyInfo);
 }
 

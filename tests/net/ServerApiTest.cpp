@@ -54,7 +54,8 @@ TEST_F(ServerApiTest, EveryScriptHasItsFieldsInOrder) {
         {ServerApi::changeSquadSpeed(1, 0, 3), "changeSquadSpeed.php", p + "&army_id=1&squad_id=0&speed=3"},
         {ServerApi::resetArmy(3), "resetArmy.php", p + "&army_id=3"},
         {ServerApi::getStageProcess(), "getStageProcess.php", p},
-        {ServerApi::requestStageFight(1001, 4), "requestStageFight.php", p + "&act_id=1001&process=4"},
+        {ServerApi::requestStageFight(1001, 4, 3), "requestStageFight.php",
+         p + "&act_id=1001&process=4&army_id=3"},
         {ServerApi::updateStageProcess(1, 12, ServerApi::FIGHT_DRAW, 9001), "updateStageProcess.php",
          p + "&act_id=1&process=12&fight_result=3&record_id=9001"},
         {ServerApi::getPvpInfo(), "getPvpInfo.php", p},
@@ -100,6 +101,27 @@ TEST_F(ServerApiTest, ServerValuesAndTypedTextsStayInTheirOwnFields) {
         ASSERT_EQ(fields.count(c.field), 1u) << c.request.body;
         EXPECT_EQ(fields.find(c.field)->second, c.value) << c.request.body;
     }
+}
+
+TEST(BattleSeed, OnlyANumberInTheSeedsRangeIsTaken) {
+    const std::pair<const char*, std::optional<long>> cases[] = {
+        {"1", 1L},
+        {"2147483647", 2147483647L},
+        {"123456", 123456L},
+        {"0", std::nullopt},
+        {"2147483648", std::nullopt},
+        {"-5", std::nullopt},
+        {"12a", std::nullopt},
+        {"", std::nullopt},
+        {" 7", std::nullopt},
+        {"99999999999", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) {
+        engine::PlistValue answer = engine::PlistValue::dict();
+        answer.set("battle_seed", engine::PlistValue::text(text));
+        EXPECT_EQ(ServerApi::battleSeedOf(answer), expected) << text;
+    }
+    EXPECT_EQ(ServerApi::battleSeedOf(engine::PlistValue::dict()), std::nullopt);
 }
 
 TEST(ServerChoice, AccountScriptsGoToTheAccountServerAndAllOthersToTheGameServer) {

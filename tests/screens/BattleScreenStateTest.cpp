@@ -68,7 +68,7 @@ TEST_F(BattleScreenStates, PauseStopsTheTurnsAndTheClockAndResumes) {
     EXPECT_EQ(screen->startButton->getNormalTexture(), "BattleUI/btn_start.png");
     EXPECT_EQ(screen->startButton->getPressedTexture(), "BattleUI/btn_start_selected.png");
     EXPECT_TRUE(updating());  // scheduled, skipping the turn loop
-    step(10);                 // a move animation already started plays out
+    step(10);                 // nothing on the field moves meanwhile
     const int paused = turns();
     const std::string clock = screen->timeLabel->getString();
     step(300);

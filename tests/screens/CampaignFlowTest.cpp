@@ -1,39 +1,27 @@
 // The campaign screens of a new player against the real local servers: the line choice with the
 // server's progress, the stage list's locks and chapter browsing, the army chooser's refusals and
 // a fight the server does not grant.
-#include <httplib.h>
-
 #include "CampaignFixture.h"
 #include "engine/Sprite.h"
 #include "engine/TextAtlas.h"
 #include "screens/CheckpointLineupLayer.h"
 #include "screens/CheckpointList.h"
 #include "screens/PlotLayer.h"
+#include "server/ServerContext.h"
 
 namespace {
 
 class CampaignFlowTest : public CampaignTest {
 protected:
-    // A won first fight of the main line's next stage, reported straight to the game server.
-    void winNextMainStage(int process) {
-        const DataPool& pool = DataPool::instance();
-        httplib::Client client("127.0.0.1", servers->gamePort());
-        const std::string auth = "user_id=" + std::to_string(pool.userId) + "&cur_token=" + pool.curToken;
-        auto granted = client.Post("/quorvgameserver/htdocs/requestStageFight.php",
-                                   auth + "&act_id=1&process=" + std::to_string(process),
-                                   "application/x-www-form-urlencoded");
-        ASSERT_TRUE(granted);
-        const std::string body = granted->body;
-        const std::size_t at = body.find("<key>record_id</key>");
-        ASSERT_NE(at, std::string::npos) << body;
-        const std::size_t open = body.find("<string>", at) + 8;
-        const std::string record = body.substr(open, body.find("</string>", open) - open);
-        auto reported = client.Post(
-            "/quorvgameserver/htdocs/updateStageProcess.php",
-            auth + "&act_id=1&process=" + std::to_string(process) + "&fight_result=1&record_id=" + record,
-            "application/x-www-form-urlencoded");
-        ASSERT_TRUE(reported);
-        ASSERT_NE(reported->body.find("is_first"), std::string::npos) << reported->body;
+    // A player who has cleared the main line's first stages: written into the server's own
+    // records, since a win reported without its battle is refused.
+    void clearMainStages(int stages) {
+        server::Database& db = servers->context().db;
+        auto lock = db.lock();
+        server::Statement q = db.prepare(
+            "INSERT INTO stage_progress(user_id, act_id, cleared) VALUES(?1, 1, ?2) "
+            "ON CONFLICT(user_id, act_id) DO UPDATE SET cleared = excluded.cleared");
+        ASSERT_TRUE(q.bind(1, DataPool::instance().userId).bind(2, stages).run());
     }
     static std::string number(engine::Widget* root, const char* name) {
         auto* atlas = dynamic_cast<engine::TextAtlas*>(root ? root->findWidget(name) : nullptr);
@@ -47,7 +35,7 @@ protected:
 };
 
 TEST_F(CampaignFlowTest, TheLineChoiceShowsTheServersProgressAndOpensTheChosenLine) {
-    for (int process = 1; process <= 9; ++process) winNextMainStage(process);
+    clearMainStages(9);
     MainBranchScene* choice = openLineChoice();
     ASSERT_NE(choice, nullptr);
     ModelCampaign* campaign = ModelCampaignEnum::CAMPAIGN_INFO.get();

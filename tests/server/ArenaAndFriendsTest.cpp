@@ -64,16 +64,19 @@ protected:
 
 TEST_F(ArenaAndFriendsTest, ALonePlayerClimbsTheGuardsLadderOneRungPerWin) {
     Session a = login("solo");
+    // The training army beats the first guard (the army of stage 1-1) and loses to the second
+    // (stage 1-2), as kv battle shows; a draw claimed against the second is refused.
     struct Fight {
         int result;
         const char* guard;
+        bool refused;
         Record after;
     };
     const Fight fights[] = {
-        {1, "Arena Guard 1", {"1", "1", "0", "0", "1"}},
-        {1, "Arena Guard 2", {"1", "2", "0", "0", "2"}},
-        {2, "Arena Guard 3", {"1", "2", "1", "0", "-1"}},
-        {3, "Arena Guard 3", {"1", "2", "1", "1", "-1"}},
+        {1, "Arena Guard 1", false, {"1", "1", "0", "0", "1"}},
+        {2, "Arena Guard 2", false, {"1", "1", "1", "0", "-1"}},
+        {3, "Arena Guard 2", true, {"1", "1", "1", "0", "-1"}},
+        {2, "Arena Guard 2", false, {"1", "1", "2", "0", "-2"}},
     };
     std::string previousGuard, previousArmy;
     for (const Fight& f : fights) {
@@ -91,7 +94,7 @@ TEST_F(ArenaAndFriendsTest, ALonePlayerClimbsTheGuardsLadderOneRungPerWin) {
         }
         previousGuard = m.textOf("nick_name");
         previousArmy = m.textOf("armyInfo");
-        EXPECT_FALSE(report(a, guard, f.result).contains("error_msg"));
+        EXPECT_EQ(report(a, guard, f.result).contains("error_msg"), f.refused) << f.guard;
         EXPECT_EQ(record(a), f.after) << f.guard;
     }
 }
@@ -119,20 +122,24 @@ TEST_F(ArenaAndFriendsTest, RefusedResultsChangeNoRecord) {
         EXPECT_TRUE(refused[i]().contains("error_msg")) << i;
         EXPECT_EQ(record(a), fresh) << i;
     }
-    ASSERT_FALSE(report(a, guard, 1).contains("error_msg"));
-    const Record won{"1", "1", "0", "0", "1"};
-    EXPECT_EQ(record(a), won);
-    EXPECT_TRUE(report(a, guard, 1).contains("error_msg"));  // reported twice
-    EXPECT_EQ(record(a), won);
+    // Two training armies fight to a draw.
+    ASSERT_FALSE(report(a, guard, 3).contains("error_msg"));
+    const Record drawn{"1", "0", "0", "1", "0"};
+    EXPECT_EQ(record(a), drawn);
+    EXPECT_TRUE(report(a, guard, 3).contains("error_msg"));  // reported twice
+    EXPECT_EQ(record(a), drawn);
 }
 
-TEST_F(ArenaAndFriendsTest, OnlyMatchedWinsMoveTheArenaLevel) {
+TEST_F(ArenaAndFriendsTest, OnlyWinsTheServerSawMoveTheArenaLevel) {
     Session a = login("cheat");
     for (int i = 0; i < 30; ++i) report(a, server::ArenaLadder::playerIdOf(1), 1);
     EXPECT_EQ(record(a), (Record{"1", "0", "0", "0", "0"}));
-    for (int i = 0; i < 30; ++i) ASSERT_FALSE(report(a, match(a), 1).contains("error_msg")) << i;
-    // A full bar of ten wins is one level.
-    EXPECT_EQ(record(a), (Record{"4", "30", "0", "0", "0"}));
+    // Thirty matches all reported as won: the first guard falls, the second wins every battle the
+    // server fights again, so only one win counts and the rest pay nothing.
+    int refused = 0;
+    for (int i = 0; i < 30; ++i) refused += report(a, match(a), 1).contains("error_msg") ? 1 : 0;
+    EXPECT_EQ(refused, 29);
+    EXPECT_EQ(record(a), (Record{"1", "1", "0", "0", "1"}));
 }
 
 TEST_F(ArenaAndFriendsTest, AMatchShowsTheOpponentsArenaArmyOnly) {

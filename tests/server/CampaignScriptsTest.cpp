@@ -127,11 +127,13 @@ TEST_F(CampaignScriptsTest, AFirstVictoryIsCreditedOnceAndRecordsAreUsedOnce) {
 
 TEST_F(CampaignScriptsTest, ADefeatOrADrawPaysNothingAndUsesItsRecord) {
     Session jo = login("jo");
+    // The training army wins stage 1-1: a defeat stands (the player may give up), a draw the
+    // server's battle did not end in is refused. Neither pays, and both use up their record.
     for (int result : {2, 3}) {
         const std::string record = fight(jo, 1, 1);
         PlayerState before = stateOf(jo);
         engine::PlistValue answer = report(jo, 1, 1, result, record);
-        EXPECT_FALSE(answer.contains("error_msg")) << result;
+        EXPECT_EQ(answer.contains("error_msg"), result == 3) << result;
         EXPECT_FALSE(answer.contains("is_first")) << result;
         EXPECT_EQ(stateOf(jo), before) << result;
         EXPECT_TRUE(report(jo, 1, 1, 1, record).contains("error_msg"))

@@ -68,22 +68,23 @@ TEST_F(GameScriptsTest, CampaignStagesOpenInOrderAndPayTheirRewardsOnce) {
         game("updateStageProcess.php", s.auth() + "&act_id=1&process=1&fight_result=1&record_id=" + record)
             .contains("error_msg"));  // reported once only
 
-    // Stage 1-2 is open now; its first win pays 100 gold, a repeat of stage 1-1 its 20.
+    // Stage 1-2 is open now; the training army loses it, so a victory claimed there is refused and
+    // pays nothing, while a repeat of stage 1-1 pays its 20.
     engine::PlistValue progress = game("getStageProcess.php", s.auth());
     EXPECT_EQ(progress.textOf("main_last_stage"), "1");
     ASSERT_EQ(progress.get("stage_process").size(), 1u);
     EXPECT_EQ(progress.get("stage_process").at(0).textOf("act_id"), "1");
     EXPECT_EQ(progress.get("stage_process").at(0).textOf("process"), "1");
     std::string r2 = game("requestStageFight.php", s.auth() + "&act_id=1&process=2").textOf("record_id");
-    EXPECT_EQ(game("updateStageProcess.php", s.auth() + "&act_id=1&process=2&fight_result=1&record_id=" + r2)
-                  .textOf("is_first"),
-              "1");
+    EXPECT_TRUE(
+        game("updateStageProcess.php", s.auth() + "&act_id=1&process=2&fight_result=1&record_id=" + r2)
+            .contains("error_msg"));
     std::string r1 = game("requestStageFight.php", s.auth() + "&act_id=1&process=1").textOf("record_id");
     engine::PlistValue repeat =
         game("updateStageProcess.php", s.auth() + "&act_id=1&process=1&fight_result=1&record_id=" + r1);
     EXPECT_EQ(repeat.textOf("is_first"), "0");
     s = login("jo");
-    EXPECT_EQ(golds(s), gold + 100 + 20);
+    EXPECT_EQ(golds(s), gold + 20);
 
     // A defeat on a branch stage is accepted and carries no is_first.
     std::string rb = game("requestStageFight.php", s.auth() + "&act_id=1001&process=1").textOf("record_id");
@@ -109,15 +110,16 @@ TEST_F(GameScriptsTest, ArenaMatchesAnotherPlayerAndCountsEachResultOnce) {
     EXPECT_EQ(match.textOf("arena_level"), "1");
     EXPECT_EQ(match.textOf("armyInfo").substr(0, 4), "6[A]");
 
-    const std::string win =
-        a.auth() + "&enemy_id=" + std::to_string(b.userId) + "&fight_result=1&fight_type=1";
-    EXPECT_FALSE(game("reportPvpResult.php", win).contains("error_msg"));
-    EXPECT_TRUE(game("reportPvpResult.php", win).contains("error_msg"));
+    // Both fight with the training army, which draws against itself.
+    const std::string draw =
+        a.auth() + "&enemy_id=" + std::to_string(b.userId) + "&fight_result=3&fight_type=1";
+    EXPECT_FALSE(game("reportPvpResult.php", draw).contains("error_msg"));
+    EXPECT_TRUE(game("reportPvpResult.php", draw).contains("error_msg"));
     info = game("getPvpInfo.php", a.auth());
-    EXPECT_EQ(info.textOf("total_wins"), "1");
+    EXPECT_EQ(info.textOf("total_wins"), "0");
     EXPECT_EQ(info.textOf("total_faileds"), "0");
-    EXPECT_EQ(info.textOf("total_draps"), "0");
-    EXPECT_EQ(info.textOf("arena_result"), "1");
+    EXPECT_EQ(info.textOf("total_draps"), "1");
+    EXPECT_EQ(info.textOf("arena_result"), "0");
 
     game("matchingPvp.php", a.auth());
     game("reportPvpResult.php",

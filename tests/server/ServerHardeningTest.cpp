@@ -347,6 +347,50 @@ TEST_F(HardenedServerTest, StorageFaultsAreToldAsSuch) {
     EXPECT_NE(game("getItemFavorites.php", s.auth()).textOf("error_msg").find(storage), std::string::npos);
 }
 
+// An army or a collection read half-way (the database restarting, a table gone) must not come out
+// as one made of what could be read: the game would show it, and a battle would be fought with it.
+TEST_F(HardenedServerTest, WhatCannotBeReadIsAStorageFaultNotAnEmptyArmyOrCollection) {
+    Session s = login("fay");
+    login("gus");  // an opponent for the arena
+    const std::string storage = "could not save";
+    server::Database& db = servers_->context().db;
+    struct Case {
+        const char* table;
+        std::vector<std::pair<const char*, const char*>> scripts;  // script, body after the session
+    };
+    const std::vector<std::pair<const char*, const char*>> armyScripts = {
+        {"getArmyInfo.php", "&army_id=1|6"},
+        {"matchingPvp.php", ""},
+        {"requestStageFight.php", "&act_id=1&process=1"}};
+    const Case cases[] = {{"units", armyScripts},
+                          {"placements", armyScripts},
+                          {"squads", armyScripts},
+                          {"collection", {{"getItemFavorites.php", ""}}}};
+    for (const Case& c : cases) {
+        const std::string table = c.table;
+        {
+            auto lock = db.lock();
+            ASSERT_TRUE(db.exec(("ALTER TABLE " + table + " RENAME TO " + table + "_away").c_str()));
+        }
+        for (const auto& [script, body] : c.scripts) {
+            engine::PlistValue a = game(script, s.auth() + body);
+            EXPECT_NE(a.textOf("error_msg").find(storage), std::string::npos) << table << " " << script;
+            EXPECT_FALSE(a.contains("1") || a.contains("armyInfo") || a.contains("record_id") ||
+                         a.contains("itemFavorites"))
+                << table << " " << script;
+        }
+        {
+            auto lock = db.lock();
+            ASSERT_TRUE(db.exec(("ALTER TABLE " + table + "_away RENAME TO " + table).c_str()));
+        }
+        EXPECT_NE(game("getArmyInfo.php", s.auth() + "&army_id=1").textOf("1").find("[A]"), std::string::npos)
+            << table;
+        EXPECT_NE(game("getItemFavorites.php", s.auth()).textOf("itemFavorites").find("[C]"),
+                  std::string::npos)
+            << table;
+    }
+}
+
 TEST_F(HardenedServerTest, ServersOnOneDatabaseShareTokensGrantsAndLimits) {
     restartWith([](server::ServerConfig& c) { c.maxFailedLoginsPerAccount = 3; });
     std::vector<std::unique_ptr<server::LocalServers>> others;

@@ -95,6 +95,38 @@ TEST_F(ShopPurchaseTest, FiftyParallelPurchasesWithGoldForTenSellExactlyTen) {
     EXPECT_EQ(purse(s), (Purse{"0", "100"}));
 }
 
+// Two servers on one database file, as two kv server processes would share it: each its own
+// connection, so only the database's write transactions keep them from spending the same gold.
+TEST_F(ShopPurchaseTest, TwoServersOnOneFileSellNoMoreThanTheGoldPays) {
+    server::LocalServers other(config());
+    std::string error;
+    ASSERT_TRUE(other.start(&error)) << error;
+    auto on = [&](int i, const std::string& script, const std::string& body) {
+        httplib::Client client("127.0.0.1", i % 2 ? other.gamePort() : servers_->gamePort());
+        auto res = client.Post(std::string(server::LocalServers::kGamePath) + script, body,
+                               "application/x-www-form-urlencoded");
+        return res ? engine::PlistReader::parse(res->body) : engine::PlistValue::array();
+    };
+    Session s = login("shared");
+    std::vector<char> sold(40), answered(40);
+    std::vector<std::thread> buyers;
+    for (int i = 0; i < 40; ++i)
+        buyers.emplace_back([&, i] {
+            // Pack 2 costs 200 gold: the 2000 a new player has pay for ten.
+            engine::PlistValue d = on(i, "buyCard.php", s.auth() + "&package_type=2");
+            sold[i] = d.contains("card_list");
+            answered[i] = sold[i] || d.contains("error_msg");
+        });
+    for (auto& t : buyers) t.join();
+    int count = 0;
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_TRUE(answered[i]) << i;
+        count += sold[i];
+    }
+    EXPECT_EQ(count, 10);
+    EXPECT_EQ(purse(s).golds, "0");
+}
+
 TEST_F(ShopPurchaseTest, AnUnaffordableOrUnknownPurchaseChangesNothing) {
     Session s = login("poor");
     // 100 diamonds buy one pack of 60, not a second.

@@ -15,6 +15,9 @@ inline server::ServerConfig testServerConfig(const std::string& databasePath) {
     server::ServerConfig c;
     c.databasePath = databasePath;
     c.definitionsPath = std::string(KV_SOURCE_DIR) + "/data/config/PrepareData.plist";
+    c.dataFolder = std::string(KV_SOURCE_DIR) + "/data";
+    // One checker is enough for a test's few reports, and each is a process of its own.
+    c.battleCheckers = 1;
     c.starterArmyPath = support::trainingArmyPath();
     c.starterCollectionPath = support::trainingCollectionPath();
     c.pwhashOpsLimit = crypto_pwhash_OPSLIMIT_MIN;

@@ -36,6 +36,19 @@ TEST(ServerLoadTest, ARunAgainstItsOwnPairCountsRequestsAndLosesNothing) {
     EXPECT_GT(r.p50Ms, 0);
 }
 
+TEST(ServerLoadTest, ReportedBattlesAreFoughtAgainAndTaken) {
+    TempFolder folder;
+    ServerLoadSettings s = shortRun(folder.path());
+    s.slowClients = s.idleClients = 0;
+    s.reports = true;
+    ServerLoadReport r;
+    std::string error;
+    ASSERT_TRUE(ServerLoad::measure(s, r, &error)) << error;
+    EXPECT_EQ(r.failed, 0) << r.firstFailure;
+    EXPECT_GE(r.battleReports, s.clients);  // a report in every round
+    EXPECT_EQ(r.lostWrites, 0);
+}
+
 TEST(ServerLoadTest, PlayersMoveAcrossSeveralServersOfOneDatabase) {
     TempFolder folder;
     server::ServerConfig c = testServerConfig(folder.path() + "/shared.db");

@@ -22,6 +22,7 @@ struct ServerArgs {
     std::string starterArmy, starterCollection, shop, giftCodes;
     std::string hashCost = "interactive";
     int perAddress = 0;
+    int battleCheckers = 0;
 };
 
 bool applyHashCost(const std::string& cost, server::ServerConfig& c) {
@@ -45,6 +46,7 @@ int runServer(const KvOptions& options, const ServerArgs& a) {
     c.shopPath = a.shop;
     c.giftCodesPath = a.giftCodes;
     if (a.perAddress > 0) c.maxConnectionsPerAddress = a.perAddress;
+    if (a.battleCheckers > 0) c.battleCheckers = a.battleCheckers;
     if (const char* secret = std::getenv("KV_PAYMENT_SECRET")) c.paymentSecret = secret;
     if (!applyHashCost(a.hashCost, c)) {
         std::cerr << "kv server: --hash-cost is interactive or min\n";
@@ -84,6 +86,7 @@ server::ServerConfig kvServerConfig(const KvOptions& options) {
     applyKvOptions(options);
     server::ServerConfig c;
     c.definitionsPath = engine::FileUtils::instance().fullPath("config/PrepareData.plist");
+    c.dataFolder = engine::FileUtils::instance().getDataRoot();
     // A new player gets the starter kit of the data folder: the army kv battle fights with, and
     // pieces enough to fill an army's points.
     for (auto [file, path] : {std::pair{"config/StarterArmy.txt", &c.starterArmyPath},
@@ -112,6 +115,10 @@ void addServerCommand(CLI::App& app, const KvOptions& options, int& exitCode) {
     cmd->add_option("--max-connections-per-address", args->perAddress,
                     "connections one address may hold on each server at once (default 16)")
         ->check(CLI::Range(1, 100000));
+    cmd->add_option("--battle-checkers", args->battleCheckers,
+                    "processes that fight reported campaign and arena battles again before they are paid "
+                    "(default 2)")
+        ->check(CLI::Range(1, 64));
     cmd->callback([&options, &exitCode, args] { exitCode = runServer(options, *args); });
 
     auto load = std::make_shared<ServerLoadSettings>();
@@ -126,6 +133,9 @@ void addServerCommand(CLI::App& app, const KvOptions& options, int& exitCode) {
                      "HOST:PORT:GAMEPORT; repeat for "
                      "several processes. Default: a server pair started here with kv server's settings");
     lcmd->add_option("--seconds", load->seconds, "length of the run")->check(CLI::Range(1, 3600));
+    lcmd->add_flag("--reports", load->reports,
+                   "each round also asks for a campaign fight and reports it lost, which the game server "
+                   "checks by fighting it again (a pair started here charges no stamina for it)");
     lcmd->add_option("--db", load->databasePath, "database file (default: a new one in a temporary folder)");
     lcmd->add_option("--hash-cost", load->hashCost,
                      "password hashing cost of the pair started here: interactive (default) or min");

@@ -47,6 +47,7 @@ struct ClientResult {
     long long failed = 0;
     long long lost = 0;
     int lastSpeed = -1;  // the last speed this client's squad was set to
+    long long battleReports = 0;
     int userId = -1;
     std::string token;
     std::string firstFailure;
@@ -104,7 +105,8 @@ int firstSquadSpeed(const std::string& army) {
     return std::atoi(army.c_str() + squad + 9);
 }
 
-void honestLoop(int index, const std::vector<Target>& targets, Clock::time_point end, ClientResult& result) {
+void honestLoop(int index, const std::vector<Target>& targets, bool reports, Clock::time_point end,
+                ClientResult& result) {
     const std::string account = "load-" + std::to_string(index);
     const std::string password = "pw-" + std::to_string(index);
     // One connection pair per target, kept alive; each round goes to the next target, so a player
@@ -130,6 +132,15 @@ void honestLoop(int index, const std::vector<Target>& targets, Clock::time_point
         const std::string auth = "user_id=" + id + "&cur_token=" + result.token;
         c.post(false, "getItemFavorites.php", auth);
         c.post(false, "getArmyInfo.php", auth + "&army_id=1");
+        if (reports) {
+            const std::string stage = auth + "&act_id=1&process=1";
+            const std::string record = c.post(false, "requestStageFight.php", stage).textOf("record_id");
+            const long long failedBefore = result.failed;
+            if (!record.empty()) {
+                c.post(false, "updateStageProcess.php", stage + "&fight_result=2&record_id=" + record);
+                if (result.failed == failedBefore) ++result.battleReports;
+            }
+        }
         int speed = round % 3;
         long long failedBefore = result.failed;
         c.post(false, "changeSquadSpeed.php", auth + "&army_id=1&squad_id=0&speed=" + std::to_string(speed));
@@ -253,7 +264,7 @@ void runClients(const ServerLoadSettings& s, const std::vector<Target>& targets,
         threads.emplace_back(unhurriedLoop, false, i, std::cref(targets), end, std::ref(idleCut));
     std::this_thread::sleep_for(std::chrono::milliseconds(s.slowClients + s.idleClients > 0 ? 500 : 0));
     for (int i = 0; i < s.clients; ++i)
-        threads.emplace_back(honestLoop, i, std::cref(targets), end,
+        threads.emplace_back(honestLoop, i, std::cref(targets), s.reports, end,
                              std::ref(results[static_cast<std::size_t>(i)]));
     for (std::thread& t : threads) t.join();
     report.seconds = std::chrono::duration<double>(Clock::now() - begin).count();
@@ -266,6 +277,7 @@ void runClients(const ServerLoadSettings& s, const std::vector<Target>& targets,
         all.insert(all.end(), r.latenciesMs.begin(), r.latenciesMs.end());
         report.failed += r.failed;
         report.lostWrites += r.lost;
+        report.battleReports += r.battleReports;
         report.lostAtOnce += r.lost;
         if (report.firstFailure.empty()) report.firstFailure = r.firstFailure;
     }
@@ -312,6 +324,8 @@ bool ServerLoad::measure(const ServerLoadSettings& s, ServerLoadReport& report, 
 
     std::string dir;
     server::ServerConfig c = s.server;
+    // Reports need fights, and a player's stamina pays for only a few: here they cost none.
+    if (s.reports) c.stageFightStamina = 0;
     if (s.databasePath.empty()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "kv_load_XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
@@ -362,7 +376,10 @@ int ServerLoad::run(const ServerLoadSettings& s, std::ostream& out, std::ostream
         << "latency p99 (ms)   " << r.p99Ms << "\n"
         << "latency max (ms)   " << r.maxMs << "\n"
         << "failed requests    " << r.failed << "\n"
-        << "lost writes        " << r.lostWrites << " (" << r.lostAtOnce << " missing from the read right after)\n"
+        << "battle reports     " << r.battleReports << " ("
+        << (r.seconds > 0 ? static_cast<double>(r.battleReports) / r.seconds : 0.0) << " a second)\n"
+        << "lost writes        " << r.lostWrites << " (" << r.lostAtOnce
+        << " missing from the read right after)\n"
         << "load average       " << r.loadBefore << " before, " << r.loadAfter << " after\n";
     if (!r.firstFailure.empty()) out << "first failure      " << r.firstFailure << "\n";
     return r.failed == 0 && r.lostWrites == 0 ? 0 : 1;

@@ -15,6 +15,9 @@ struct ServerLoadSettings {
     int slowClients = 0;
     int idleClients = 0;
     int seconds = 30;
+    // Each round of an honest client also asks for a campaign fight and reports it lost, which
+    // the game server confirms by fighting the battle again.
+    bool reports = false;
     // Account servers as HOST:PORT, each with its game server on the next port; empty: a pair of
     // its own is started over databasePath.
     std::vector<std::string> targets;
@@ -28,7 +31,8 @@ struct ServerLoadReport {
     long long requests = 0;
     long long failed = 0;
     long long lostWrites = 0;
-    long long lostAtOnce = 0;  // of them, missing from the read right after the write
+    long long battleReports = 0;  // campaign results the servers took after fighting them again
+    long long lostAtOnce = 0;     // of them, missing from the read right after the write
     // Connections of slow and idle clients that the servers closed (they reconnect at once).
     long long slowCut = 0, idleCut = 0;
     double seconds = 0;

@@ -38,13 +38,22 @@ class LinkRules(unittest.TestCase):
         self.assertEqual(self.faults([("kv_screens", "kv_battle"), ("kv_battle", "kv_figures"),
                                       ("kv_figures", "kv_core"), ("kv_core", "kv_engine")]), [])
 
+    def test_the_servers_may_fight_headless_battles(self):
+        self.assertEqual(self.faults([("kv_server", "kv_battle"), ("kv_server", "kv_figures"),
+                                      ("kv_server", "kv_core"), ("kv_server", "kv_engine"),
+                                      ("kv_battle", "kv_figures"), ("kv_figures", "kv_core"),
+                                      ("kv_core", "kv_engine"), ("kv_core", "kv_platform")]), [])
+
     def test_each_fault_is_named(self):
         cases = [
             ([("kv_core", "kv_battle")], "link: kv_core (core) links kv_battle of the battle tier above it"),
             ([("kv_battle", "kv_figures"), ("kv_figures", "kv_battle")],
              "link: cycle among kv_battle, kv_figures"),
             ([("kv_battle", "kv_core"), ("kv_core", "kv_engine_sdl")], "link: kv_battle reaches kv_engine_sdl"),
-            ([("kv_server", "kv_core")], "link: kv_server reaches kv_core"),
+            ([("kv_server", "kv_net")], "link: kv_server reaches kv_net"),
+            ([("kv_server", "kv_battle"), ("kv_battle", "kv_figures"), ("kv_figures", "kv_engine_sdl")],
+             "link: kv_server reaches kv_engine_sdl"),
+            ([("kv_server", "kv_screens")], "link: kv_server reaches kv_screens"),
             ([("kv_new", "kv_engine")], "link: target kv_new belongs to no tier"),
         ]
         for edges, expected in cases:
@@ -66,7 +75,7 @@ class IncludeRule(unittest.TestCase):
             "src/extra/Thing.cpp": '#include "engine/Node.h"\n',
             "src/model/Unit.cpp": '#include "extra/Thing.h"\n',
             "src/extra/Thing.h": "#pragma once\n",
-            "server/Db.cpp": '#include "engine/Node.h"\n#include "model/Unit.h"\n',
+            "server/Db.cpp": '#include "engine/Node.h"\n#include "battle/Grid.h"\n#include "net/Api.h"\n',
         }
         with tempfile.TemporaryDirectory() as root:
             for name, text in files.items():
@@ -79,7 +88,8 @@ class IncludeRule(unittest.TestCase):
             "src/model/Unit.cpp:1: includes extra/Thing.h of src/extra, a folder of no tier "
             "(add it to the table in tools/check_layers.py)",
             "src/extra: a source folder of no tier (add it to the table in tools/check_layers.py)",
-            "server/Db.cpp:2: includes model/Unit.h; server may include only src/engine, server",
+            "server/Db.cpp:3: includes net/Api.h; server may include only src/engine, src/app, "
+            "src/definitions, src/model, src/figures, src/effects, src/battle, server",
         ]))
 
 
