@@ -15,7 +15,7 @@ Statement::Statement(Database& owner, sqlite3* db, sqlite3_stmt* stmt) : owner_(
 }
 
 Statement::Statement(Database& owner, PostgresConnection& pg, std::string sql)
-    : owner_(owner), db_(nullptr), pg_(&pg), pgSql_(std::move(sql)) {}
+    : owner_(owner), pg_(&pg), pgSql_(std::move(sql)), db_(nullptr) {}
 
 Statement::~Statement() {
     if (result_) PQclear(result_);
