@@ -135,7 +135,9 @@ bool KV_Actor::init(engine::Node* layer, KV_MetaActor* meta) {
     bonusStats = engine::adopt(new MetaStatsList());
     isRemoved = isDying = false;
 
-    SortOnAllY();
+    // A figure that joins a standing battle finds its depth at once; the deploying armies are
+    // sorted together when both stand, which leaves every figure where these sorts would.
+    if (!BattleGlobal::instance().deploying) SortOnAllY();
     effects->CastModifier(this);
     CheckLarva();
     if (isLarva) view->SetLarva();
