@@ -39,7 +39,9 @@ void BattleGlobal::InitRoundManager(KV_MetaArmy* player, KV_MetaArmy* enemy) {
     enemyArmy = engine::adopt(new KV_MetaArmy(-1));
     if (player) playerArmy->Copy(*player);
     if (enemy) enemyArmy->Copy(*enemy);
+    deploying = true;
     roundManager->Init(playerArmy.get(), enemyArmy.get());
+    deploying = false;
     roundManager->SortOnce();
     if (battleLayer && battleLayer->HoldsFieldUntilStart()) HoldField(true);
 }

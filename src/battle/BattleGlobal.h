@@ -66,6 +66,8 @@ public:
     int enemyPlayerId = -1;
     bool isPaused = false;
     bool isFastSpeed = false;
+    // True while both armies stand up: the field is sorted by depth once they both stand.
+    bool deploying = false;
     engine::RefPtr<KV_MetaArmy> playerArmy;
     engine::RefPtr<KV_MetaArmy> enemyArmy;
     int campaignArmyNumber = 1;

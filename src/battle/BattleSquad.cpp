@@ -60,6 +60,7 @@ int BattleSquad::FrontColumn() const {
 
 std::vector<KV_Actor*> BattleSquad::actorsInZone(bool secondStep) const {
     std::vector<KV_Actor*> zone;
+    zone.reserve(actors.size());
     for (const auto& actor : actors) {
         if (!actor->cell) continue;
         const int c = actor->cell->pos.x;

@@ -135,7 +135,9 @@ bool KV_Actor::init(engine::Node* layer, KV_MetaActor* meta) {
     bonusStats = engine::adopt(new MetaStatsList());
     isRemoved = isDying = false;
 
-    SortOnAllY();
+    // A figure that joins a standing battle finds its depth at once; the deploying armies are
+    // sorted together when both stand, which leaves every figure where these sorts would.
+    if (!BattleGlobal::instance().deploying) SortOnAllY();
     effects->CastModifier(this);
     CheckLarva();
     if (isLarva) view->SetLarva();
@@ -508,13 +510,15 @@ void KV_Actor::strikeTargets(const std::function<void(KV_Actor& victim)>& strike
 
 namespace {
 // Attack values against resistances, summed over the ten damage kinds; at least 0.5.
+// The first ten stats are the attack values, the next ten the resistances of the same kinds.
 double damageOf(const int* attack, const MetaPlayerEquipement& victimLoadout,
                 const MetaStatsList& victimBonus) {
     double d = 0;
     const MetaStatsList* base = victimLoadout.get_stats();
-    for (int k = 1; k <= 10; ++k) {
-        const int a = attack[k - 1];
-        const int r = (base ? base->valueOfId(k + 10) : 0) + victimBonus.valueOfId(k + 10);
+    const auto& bonus = victimBonus.values();
+    for (int k = 0; k < 10; ++k) {
+        const int a = attack[k];
+        const int r = (base ? base->values()[k + 10] : 0) + bonus[k + 10];
         if (a > 0 && r < a) d += a - r;
     }
     return d <= 0 ? 0.5 : d;
@@ -526,9 +530,9 @@ void KV_Actor::Hit(KV_Actor* attacker) {
     if (!metaActor || !loadout || !attacker || !attacker->Loadout()) return;
     int attack[10];
     const MetaStatsList* base = attacker->Loadout()->get_stats();
-    for (int k = 1; k <= 10; ++k)
-        attack[k - 1] =
-            (base ? base->valueOfId(k) : 0) + (attacker->bonusStats ? attacker->bonusStats->valueOfId(k) : 0);
+    const MetaStatsList* bonus = attacker->bonusStats.get();
+    for (int k = 0; k < 10; ++k)
+        attack[k] = (base ? base->values()[k] : 0) + (bonus ? bonus->values()[k] : 0);
     const double d = damageOf(attack, *loadout, *bonusStats);
     life -= d;
     if (BattleScreenHooks* hooks = BattleGlobal::instance().battleLayer) hooks->OnHit(attacker, this, d);
@@ -540,7 +544,7 @@ void KV_Actor::specialHit(const MetaStatsList* stats, KV_Actor* attacker) {
     if (!metaActor || !loadout) return;
     int attack[10];
     // Without a stat list the hit carries no attack values: the minimum.
-    for (int k = 1; k <= 10; ++k) attack[k - 1] = stats ? stats->valueOfId(k) : 0;
+    for (int k = 0; k < 10; ++k) attack[k] = stats ? stats->values()[k] : 0;
     const double d = damageOf(attack, *loadout, *bonusStats);
     life -= d;
     if (BattleScreenHooks* hooks = BattleGlobal::instance().battleLayer) hooks->OnHit(attacker, this, d);

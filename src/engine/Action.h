@@ -2,7 +2,10 @@
 // Base of every timed action. An action is stepped once per frame by the ActionManager from the
 // frame after it was started; a timed action of n frames ends on its n-th step, exactly on its end
 // value. Instant actions last 0 frames and act on their first step.
+#include <cstddef>
+
 #include "engine/Ref.h"
+#include "engine/SmallObjectPool.h"
 
 namespace engine {
 
@@ -11,6 +14,11 @@ class Node;
 class Action : public Ref {
 public:
     static constexpr int kInvalidTag = -1;
+
+    // Every move of a figure makes a few actions that end a second later: from the small-object
+    // pool.
+    static void* operator new(std::size_t size) { return SmallObjectPool::allocateObject(size); }
+    static void operator delete(void* p, std::size_t size) { SmallObjectPool::deallocateObject(p, size); }
 
     virtual void startWithTarget(Node* target) { target_ = target; }
     // Advances by one frame.

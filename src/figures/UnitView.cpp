@@ -545,7 +545,7 @@ void UnitView::SetAnim(const std::string& animName, int tweenFrames, bool useDat
                                    useDataLoop ? engine::ArmatureAnimation::kLoopFromData : 1);
 }
 
-std::string UnitView::PickRandomInVector(const std::vector<std::string>& names) {
+const std::string& UnitView::PickRandomInVector(const std::vector<std::string>& names) {
     if (names.empty()) return noAnimation();
     const double r = static_cast<double>(lrand48());
     const auto k =

@@ -113,7 +113,7 @@ public:
     // looping as its data says when useDataLoop, else looping.
     void SetAnim(const std::string& animName, int tweenFrames, bool useDataLoop);
     // A uniformly drawn name of the list; "-" (no animation) for an empty list.
-    static std::string PickRandomInVector(const std::vector<std::string>& names);
+    static const std::string& PickRandomInVector(const std::vector<std::string>& names);
     // The movement-event handler of every dressed armature.
     void __armatureCallBack(engine::Armature* armature, engine::MovementEventType type,
                             const std::string& movementName);

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "BattleFixture.h"
+#include "battle/Summon.h"
+#include "battle/SummonManager.h"
 #include "engine/Armature.h"
 
 namespace battle {
@@ -28,17 +30,10 @@ std::vector<Dressing> dressings() {
     return out;
 }
 
-TEST_F(DeploymentTest, FiguresStandInDepthOrderAndADeploymentAgainReusesAndDressesThemAlike) {
-    auto player = army({{1, 0, 4}, {1, 2, 1}, {2, 1, 3}, {3, 2, 0}});
-    auto enemy = army({{1, 2, 5}, {1, 0, 2}, {4, 1, 1}});
-    driver.Setup(player.get(), enemy.get(), false);
-    const std::vector<KV_Actor*> actors = BattleGlobal::instance().actors;
-    ASSERT_EQ(actors.size(), 7u);
-
-    // Figures further up the field stand behind: higher y, lower z, each z its own rank; figures
-    // of one row keep the order they were deployed in.
+// Figures further up the field stand behind: higher y, lower z, each z its own rank.
+void expectDepthRanks() {
     std::vector<const engine::Node*> byZ;
-    for (const KV_Actor* a : actors) byZ.push_back(a->view->GetValidArm());
+    for (const KV_Actor* a : BattleGlobal::instance().actors) byZ.push_back(a->view->GetValidArm());
     std::sort(byZ.begin(), byZ.end(),
               [](const engine::Node* a, const engine::Node* b) { return a->getZOrder() < b->getZOrder(); });
     for (std::size_t i = 0; i < byZ.size(); ++i) {
@@ -46,6 +41,14 @@ TEST_F(DeploymentTest, FiguresStandInDepthOrderAndADeploymentAgainReusesAndDress
         EXPECT_EQ(byZ[i]->getParent(), KVUtils::batchNode);
         if (i > 0) EXPECT_GE(byZ[i - 1]->getPositionY(), byZ[i]->getPositionY()) << i;
     }
+}
+
+TEST_F(DeploymentTest, FiguresStandInDepthOrderAndADeploymentAgainReusesAndDressesThemAlike) {
+    auto player = army({{1, 0, 4}, {1, 2, 1}, {2, 1, 3}, {3, 2, 0}});
+    auto enemy = army({{1, 2, 5}, {1, 0, 2}, {4, 1, 1}});
+    driver.Setup(player.get(), enemy.get(), false);
+    ASSERT_EQ(BattleGlobal::instance().actors.size(), 7u);
+    expectDepthRanks();
 
     const std::vector<Dressing> first = dressings();
     std::vector<int> firstZ;
@@ -66,6 +69,20 @@ TEST_F(DeploymentTest, FiguresStandInDepthOrderAndADeploymentAgainReusesAndDress
     for (const KV_Actor* a : BattleGlobal::instance().actors)
         for (const auto& bone : a->view->GetValidArm()->getBones())
             EXPECT_TRUE(bone->getDisplay()->isRunning());
+}
+
+// A summon joins a standing battle at the front's lowest row: it takes its depth rank at once,
+// the others move back to make room.
+TEST_F(DeploymentTest, ASummonTakesItsDepthRankWhenItJoins) {
+    auto player = army({{1, 0, 4}, {2, 2, 0}});
+    auto enemy = army({{1, 2, 0}, {1, 1, 1}});
+    driver.Setup(player.get(), enemy.get(), false);
+    driver.Round()->AddSummon(BattleGlobal::TEAM1, 0, Summon::TYPE_UNDEAD, true);
+    driver.Round()->summonManager->Update();
+    ASSERT_EQ(BattleGlobal::instance().actors.size(), 5u);
+    expectDepthRanks();
+    EXPECT_EQ(BattleGlobal::instance().actors.back()->view->GetValidArm()->getZOrder(), 4)
+        << "the newcomer stands lowest on the field, in front of everyone";
 }
 
 }  // namespace
