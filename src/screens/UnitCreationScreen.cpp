@@ -356,6 +356,17 @@ void UnitCreationScreen::onTouchCancelled(const engine::Touch& touch) {
     UILayer::onTouchCancelled(touch);
 }
 
+// A piece held still for a moment is picked up; a finger that scrolls the list first drops the
+// pick-up, and a piece picked up follows the finger.
+void UnitCreationScreen::armDrag() {
+    scheduleOnce([this](float) { dragStart(); }, DRAG_DELAY, kDragKey);
+}
+
+void UnitCreationScreen::dragMoved() {
+    if (std::fabs(touchNow.y - touchStart.y) > DRAG_DISTANCE && !draggedImage) unschedule(kDragKey);
+    if (draggedImage) draggedImage->setPosition(convertToNodeSpace(touchNow));
+}
+
 void UnitCreationScreen::onItemTouch(engine::Widget* sender, engine::TouchEventType type) {
     if (closing || !sender) return;
     const int index = sender->getTag();
@@ -368,11 +379,10 @@ void UnitCreationScreen::onItemTouch(engine::Widget* sender, engine::TouchEventT
             playSound(KV_SfxFactory::GetOKSoundId());
             setSelection(index);
             if (list) list->SetScrollBool(true);
-            scheduleOnce([this](float) { dragStart(); }, DRAG_DELAY, kDragKey);
+            armDrag();
             break;
         case engine::TouchEventType::Moved:
-            if (std::fabs(touchNow.y - touchStart.y) > DRAG_DISTANCE && !draggedImage) unschedule(kDragKey);
-            if (draggedImage) draggedImage->setPosition(convertToNodeSpace(touchNow));
+            dragMoved();
             break;
         case engine::TouchEventType::Ended:
         case engine::TouchEventType::Canceled:
@@ -395,12 +405,10 @@ void UnitCreationScreen::onSlotTouch(engine::Widget* sender, engine::TouchEventT
             showDetails(piece ? piece->definition.get() : nullptr);
             selection = slot;
             selectionFromList = false;
-            if (piece && piece->definition->id >= 0)
-                scheduleOnce([this](float) { dragStart(); }, DRAG_DELAY, kDragKey);
+            if (piece && piece->definition->id >= 0) armDrag();
             break;
         case engine::TouchEventType::Moved:
-            if (std::fabs(touchNow.y - touchStart.y) > DRAG_DISTANCE && !draggedImage) unschedule(kDragKey);
-            if (draggedImage) draggedImage->setPosition(convertToNodeSpace(touchNow));
+            dragMoved();
             break;
         case engine::TouchEventType::Ended:
         case engine::TouchEventType::Canceled:

@@ -98,6 +98,8 @@ private:
     void showDetails(const ModelEquipement* definition);
     void showSlots();
     void showValues();
+    void armDrag();
+    void dragMoved();
     void dragStart();
     void endDrag(engine::Vec2 world);
     bool insideDropArea(engine::Vec2 world) const;
