@@ -112,7 +112,7 @@ TEST_F(ArmyEditorTest, DragAndDropAsksTheServerFirstAndChangesOnlyWhatItAccepts)
         SCOPED_TRACE(c.what);
         giveArmy(support::trainingArmy());
         openEditor();
-        respond("changeArmyUnitPlace.php", c.answer);
+        answer("changeArmyUnitPlace.php", c.answer);
         requests.clear();
         const std::string before = armyState();
         drag(c.from(editor), c.to(editor), c.hold);
@@ -175,7 +175,7 @@ TEST_F(ArmyEditorTest, SpeedAndResetChangeTheArmyOnlyWhenTheServerSaysYes) {
     ASSERT_NE(speed, nullptr);
     KV_MetaSquad* squad2 = DataPool::instance().gameProgress->getArmy(1)->GetSquad(2);
 
-    respond("changeSquadSpeed.php", kRefused);
+    answer("changeSquadSpeed.php", kRefused);
     tap(speed->convertToWorldSpace({48, 15}));
     settle();
     EXPECT_EQ(squad2->GetSpeed()->value, 0);
@@ -184,7 +184,7 @@ TEST_F(ArmyEditorTest, SpeedAndResetChangeTheArmyOnlyWhenTheServerSaysYes) {
     EXPECT_EQ(sent()[0].field("squad_id"), "1");
     EXPECT_EQ(sent()[0].field("speed"), "1");
 
-    respond("changeSquadSpeed.php", kOk);
+    answer("changeSquadSpeed.php", kOk);
     for (auto* pop : layersOf<GeneralPopWindowLayer>(editor)) pop->removeFromParent(true);
     tap(speed->convertToWorldSpace({48, 15}));
     settle();
@@ -192,7 +192,7 @@ TEST_F(ArmyEditorTest, SpeedAndResetChangeTheArmyOnlyWhenTheServerSaysYes) {
     EXPECT_EQ(speed->getNormalTexture(), "ArmyAdjustUI/btn_amble.png");
 
     // A reset sends every placed copy back to its list entry.
-    respond("resetArmy.php", kOk);
+    answer("resetArmy.php", kOk);
     tap(editor->getWidgetByName("Button_Reset")->convertToWorldSpace({48, 42}));
     settle();
     KV_MetaArmy* army = DataPool::instance().gameProgress->getArmy(1);
@@ -204,7 +204,7 @@ TEST_F(ArmyEditorTest, SpeedAndResetChangeTheArmyOnlyWhenTheServerSaysYes) {
 }
 
 TEST_F(ArmyEditorTest, AnArmyTextThatIsNoArmyShowsTheArmyEmpty) {
-    respond("getArmyInfo.php",
+    answer("getArmyInfo.php",
             "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>1</key><string>1[A]garbage</string>"
             "</dict></plist>");
     openEditor();
@@ -230,7 +230,7 @@ TEST_F(ArmyEditorTest, AFullStripScrollsOnlyForAFingerThatTravelsAcrossIt) {
     giveArmy(text);
     openEditor();
     ASSERT_EQ(editor->getListSize(), 12u);
-    respond("changeArmyUnitPlace.php", kOk);
+    answer("changeArmyUnitPlace.php", kOk);
     // Down and to the right from the first entry: about 60 points sideways by the time the figure
     // is picked up, so the strip keeps still.
     drag(editor->listEntryCentre(0), editor->cellCentre(1, 6), 1, 200);
@@ -253,7 +253,7 @@ TEST_F(ArmyEditorTest, AnotherArmyIsAskedForOnceAndShownWhenItComes) {
     openEditor();
     std::string second = support::trainingArmy();
     second[0] = '2';
-    respond("getArmyInfo.php", "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>2</key><string>" +
+    answer("getArmyInfo.php", "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>2</key><string>" +
                                    second + "</string></dict></plist>");
     tap(editor->getWidgetByName("Button_Queue")->convertToWorldSpace({48, 42}));
     step(20);

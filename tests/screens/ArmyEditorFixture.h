@@ -1,6 +1,6 @@
 #pragma once
-// The army editors on the shipped layouts and definitions, over a stand-in game server that
-// counts every request it is sent and answers each script as the test says.
+// The army editors on the shipped layouts and definitions, over the stand-in game server of the
+// screen tests, which records every request it is sent and answers each script as the test says.
 #include <string>
 #include <vector>
 
@@ -20,15 +20,6 @@
 
 class ArmyEditorTest : public ScreensTest {
 public:
-    struct Request {
-        std::string script;
-        httplib::Params fields;
-        std::string field(const std::string& name) const {
-            auto it = fields.find(name);
-            return it == fields.end() ? "<missing>" : it->second;
-        }
-    };
-
     void SetUp() override {
         ScreensTest::SetUp();
         DataPool& pool = DataPool::instance();
@@ -62,23 +53,6 @@ public:
         return editor;
     }
 
-    // A script of the stand-in server: every request is counted, the answer is the document given.
-    void respond(const std::string& script, const std::string& document) {
-        std::lock_guard lock(seenMutex);
-        const bool known = documents.count(script) > 0;
-        documents[script] = document;
-        if (known) return;
-        http.server().Post("/quorvgameserver/htdocs/" + script,
-                           [this, script](const httplib::Request& req, httplib::Response& res) {
-                               std::lock_guard lock(seenMutex);
-                               requests.push_back({script, req.params});
-                               res.set_content(documents[script], "text/xml");
-                           });
-    }
-    std::vector<Request> sent() {
-        std::lock_guard lock(seenMutex);
-        return requests;
-    }
     // Lets frames pass until the request channel is idle again.
     void settle() {
         waitUntil([] { return HTTPClient::instance()->requestsInFlight() == 0; });
@@ -129,5 +103,4 @@ public:
 
     static inline bool definitionsLoaded = false;
     ArmyCreationScreen* editor = nullptr;
-    std::vector<Request> requests;
 };

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "../app/ShippedDataTest.h"
 #include "../net/FrameWait.h"
@@ -21,6 +22,17 @@
 #include "screens/ShieldingLayer.h"
 
 class ScreensTest : public ShippedDataTest {
+public:
+    // One request the stand-in game server was sent.
+    struct Request {
+        std::string script;
+        httplib::Params fields;
+        std::string field(const std::string& name) const {
+            auto it = fields.find(name);
+            return it == fields.end() ? "<missing>" : it->second;
+        }
+    };
+
 protected:
     void SetUp() override {
         ShippedDataTest::SetUp();
@@ -54,8 +66,8 @@ protected:
         ASSERT_GT(http.start(), 0);
         ServerSettings::instance().setGameUrl(http.base("/quorvgameserver/htdocs/"));
     }
-    // A game-server script answering with a document, which a later call replaces; the form
-    // fields of the last request are recorded.
+    // A game-server script answering with a document, which a later call replaces; every request
+    // is recorded (sent()), and the form fields of the last one (seenField).
     void answer(const std::string& script, const std::string& document) {
         std::lock_guard lock(seenMutex);
         const bool known = documents.count(script) > 0;
@@ -65,8 +77,13 @@ protected:
                            [this, script](const httplib::Request& req, httplib::Response& res) {
                                std::lock_guard lock(seenMutex);
                                seen = req.params;
+                               requests.push_back({script, req.params});
                                res.set_content(documents[script], "text/xml");
                            });
+    }
+    std::vector<Request> sent() {
+        std::lock_guard lock(seenMutex);
+        return requests;
     }
     std::string seenField(const std::string& name) {
         std::lock_guard lock(seenMutex);
@@ -92,4 +109,5 @@ protected:
     std::mutex seenMutex;
     httplib::Params seen;
     std::map<std::string, std::string> documents;
+    std::vector<Request> requests;
 };

@@ -156,7 +156,7 @@ TEST_F(UnitEditorTest, SavingNeedsACreatureAndTheCountStopsAtTheStock) {
 
 TEST_F(UnitEditorTest, ConfirmingANewTypeSendsItsPiecesAndAddsItFirst) {
     giveArmy(support::trainingArmy());
-    respond("createArmyUnit.php", kOk);
+    answer("createArmyUnit.php", kOk);
     openUnitEditor();
     unitEditor->DropEquip(item(1002));
     unitEditor->DropEquip(item(2042));
@@ -199,7 +199,7 @@ TEST_F(UnitEditorTest, EditingAPlacedTypeFreesItsPiecesUntilClosedAndTakesItsCop
     step(40);
     EXPECT_EQ(stock(1001), freeRecruits);
 
-    respond("createArmyUnit.php", kOk);
+    answer("createArmyUnit.php", kOk);
     openUnitEditor(army()->GetInventoryUnit(1));
     press(unitEditor, "Button_Save");
     step(40);
