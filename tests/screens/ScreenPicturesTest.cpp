@@ -8,6 +8,7 @@
 
 #include "LoginFixture.h"
 #include "app/TiShiWindowLayer.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/sdl/OffscreenView.h"
 #include "screens/LoginInputLayer.h"
 #include "screens/RegisterInputLayer.h"
@@ -18,6 +19,8 @@ class ScreenPictures : public LoginTest {
 protected:
     void SetUp() override {
         LoginTest::SetUp();
+        // The start screen's walkers wear the figure sheet the loading screen reads in the game.
+        engine::SpriteFrameCache::instance().addSpriteFramesWithFile("misc/bones/SKETCH_ALL.plist");
         view = std::make_unique<engine::OffscreenView>(1136, 640);
     }
     std::vector<engine::Color4B> draw() {
