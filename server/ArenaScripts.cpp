@@ -132,7 +132,7 @@ engine::PlistValue ArenaScripts::reportPvpResult(const ScriptRequest& r) {
         fight.playerArmy = q.text(2);
         fight.enemyArmy = q.text(3);
     }
-    std::optional<int> fought = ctx_.referee.judge(fight);
+    std::optional<int> fought = ctx_.referee.outcomeFor(fight, *result);
     if (!fought) return Answers::error(BattleReferee::kCannotCheck);
 
     auto lock = ctx_.db.lock();

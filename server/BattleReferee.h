@@ -39,6 +39,11 @@ public:
     // fought. It must be the same; only a defeat stands whatever the server saw, because a player
     // may give up a battle he would have won, and a defeat is paid nothing.
     static bool accepts(int reported, int fought) { return reported == fought || reported == kDefeat; }
+    // What a report is held against: the battle fought again, or for a reported defeat, which
+    // stands whatever the battle was, the defeat itself (fighting it would buy nothing).
+    std::optional<int> outcomeFor(const RefereeFight& fight, int reported) {
+        return reported == kDefeat ? std::optional<int>(kDefeat) : judge(fight);
+    }
 
     static constexpr int kDefeat = 2;
     // The refusals the game shows in its message window.

@@ -125,7 +125,7 @@ engine::PlistValue CampaignScripts::updateStageProcess(const ScriptRequest& r) {
     fight.mainLine = place.mainLine;
     fight.chapter = place.chapter;
     fight.stage = place.stage;
-    std::optional<int> fought = ctx_.referee.judge(fight);
+    std::optional<int> fought = ctx_.referee.outcomeFor(fight, *result);
     if (!fought) return Answers::error(BattleReferee::kCannotCheck);
 
     auto lock = ctx_.db.lock();

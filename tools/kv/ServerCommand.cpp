@@ -134,8 +134,8 @@ void addServerCommand(CLI::App& app, const KvOptions& options, int& exitCode) {
                      "several processes. Default: a server pair started here with kv server's settings");
     lcmd->add_option("--seconds", load->seconds, "length of the run")->check(CLI::Range(1, 3600));
     lcmd->add_flag("--reports", load->reports,
-                   "each round also asks for a campaign fight and reports it lost, which the game server "
-                   "checks by fighting it again (a pair started here charges no stamina for it)");
+                   "each round also asks for a fight of the first stage and reports it won, which the game "
+                   "server checks by fighting it again (a pair started here charges no stamina for it)");
     lcmd->add_option("--db", load->databasePath, "database file (default: a new one in a temporary folder)");
     lcmd->add_option("--hash-cost", load->hashCost,
                      "password hashing cost of the pair started here: interactive (default) or min");

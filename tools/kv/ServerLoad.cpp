@@ -137,7 +137,7 @@ void honestLoop(int index, const std::vector<Target>& targets, bool reports, Clo
             const std::string record = c.post(false, "requestStageFight.php", stage).textOf("record_id");
             const long long failedBefore = result.failed;
             if (!record.empty()) {
-                c.post(false, "updateStageProcess.php", stage + "&fight_result=2&record_id=" + record);
+                c.post(false, "updateStageProcess.php", stage + "&fight_result=1&record_id=" + record);
                 if (result.failed == failedBefore) ++result.battleReports;
             }
         }

@@ -15,8 +15,9 @@ struct ServerLoadSettings {
     int slowClients = 0;
     int idleClients = 0;
     int seconds = 30;
-    // Each round of an honest client also asks for a campaign fight and reports it lost, which
-    // the game server confirms by fighting the battle again.
+    // Each round of an honest client also asks for a fight of the first stage and reports it won
+    // (the starter army wins it), which the game server confirms by fighting the battle again; a
+    // reported defeat it would take unfought.
     bool reports = false;
     // Account servers as HOST:PORT, each with its game server on the next port; empty: a pair of
     // its own is started over databasePath.
